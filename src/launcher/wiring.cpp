@@ -1,0 +1,3 @@
+#include "launcher/wiring.h"
+
+void connectFloors() {}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/http/form.h"
+#include "platform/time/routine.h"
+
+#include <QMap>
+
+#include <chrono>
+
+class QNetworkReply;
+
+using HttpHeaders = QMap<QString, QString>;
+
+// One transfer, under way from its creation and polled for completion. It is aborted when nobody holds it any more.
+class HttpRequest {
+public:
+    using Ptr = std::shared_ptr<HttpRequest>;
+
+    static Ptr get(const QString& url, const HttpHeaders& headers = {});
+    static Ptr head(const QString& url);
+    static Ptr post(const QString& url, const Form& form, const HttpHeaders& headers = {});
+
+    // `co_await HttpRequest::finished(request)` looks once per frame.
+    static Routine finished(Ptr request);
+
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+    ~HttpRequest();
+
+    QString url() const { return _url; }
+    bool isDone() const { return _done; }
+    // Empty on success; an HTTP error status is an error. It never quotes the address.
+    QString error() const { return _error; }
+    // 0 without a response.
+    int status() const { return _status; }
+    // Names are in upper case; "STATUS" holds the status line. Empty without a response.
+    const HttpHeaders& responseHeaders() const { return _headers; }
+    const QByteArray& bytes() const { return _bytes; }
+    QString text() const { return QString::fromUtf8(_bytes); }
+
+    // Forgets cached responses, connections and cookies.
+    static void clearCache();
+
+    // For a stepped clock: gives each transfer that has not had its chance yet this much real time to finish.
+    static void awaitNewTransfers(std::chrono::milliseconds patience);
+
+private:
+    HttpRequest(QString url, QNetworkReply* reply);
+    void collect();
+
+    QString _url;
+    QPointer<QNetworkReply> _reply;
+    bool _done = false;
+    QString _error;
+    int _status = 0;
+    HttpHeaders _headers;
+    QByteArray _bytes;
+};

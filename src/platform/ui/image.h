@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/properties.h"
+#include "platform/ui/sprite.h"
+
+#include <QQuickItem>
+
+// Shows a Sprite, rendered for its size on screen. Picture.qml draws it.
+class Image : public QQuickItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ImageBase)
+    VIEW_PROPERTY(Sprite, sprite, setSprite, {})
+    // Sets the sprite by its id, for scenes: "art/coin", "icon:close".
+    VIEW_PROPERTY(QString, source, setSource, {})
+    // Multiplies the picture's colours.
+    VIEW_PROPERTY(QColor, color, setColor, Qt::white)
+    // The part that is shown, from the left, 0 to 1.
+    VIEW_PROPERTY(double, fillAmount, setFillAmount, 1)
+    VIEW_PROPERTY(double, radius, setRadius, 0)
+    // Covers the item instead of fitting inside it.
+    VIEW_PROPERTY(bool, crop, setCrop, false)
+    VIEW_PROPERTY(QUrl, rendition, setRendition, {})
+
+public:
+    Image();
+
+protected:
+    void updatePolish() override;
+};
