@@ -1,0 +1,7 @@
+#pragma once
+
+// The HTTP client's download cache.
+class CacheManager {
+public:
+    static bool Clean();
+};

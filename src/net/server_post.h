@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/data/json.h"
+#include "platform/http/form.h"
+
+#include <functional>
+
+// Receives the whole response envelope.
+using ResponseRouter = std::function<void(const Json& envelope)>;
+using TransportErrorHandler = std::function<void(const QString& error)>;
+
+// One request batch on its way to the game server, kept whole so that it can be posted again.
+struct ServerPost {
+    int counter = 0;
+    Form form;
+    ResponseRouter router;
+    TransportErrorHandler onError;
+    // It is the login of a silent re-login.
+    bool isRelogin = false;
+    // The silent re-logins that it has waited for.
+    int relogins = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "net/typed/server_request.h"
+
+// The state of the player's account with the streaming partner.
+enum class ServiceAuthType { None = -1, NotAuthenticated, NoAccount, Authenticated };
+
+// Learns whether the streaming account is linked.
+class ServerRequestDeezerConnected : public IServerRequest {
+public:
+    ServerRequestDeezerConnected() : IServerRequest(70, "ServerRequestDeezerConnected") {}
+
+private:
+    void readPayload(const Json& payload) override;
+};
+
+// Unlinks the streaming account.
+class ServerRequestDeezerDesynchronise : public IServerRequest {
+public:
+    ServerRequestDeezerDesynchronise() : IServerRequest(71, "ServerRequestDeezerDesynchronise") {}
+    void ReceiveServerResponse(const Json& envelope) override;
+};
