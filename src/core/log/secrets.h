@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The text without the passwords, digests, tokens and keys that it may quote in JSON, an address, a form or a trace.
+// Log::Init() puts it in front of the console, so no caller has to think of it.
+QString maskSecrets(const QString& text);
