@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 
+class HttpRequest;
 class Player;
 class Playlist;
 
@@ -15,7 +16,7 @@ class Playlist;
 using PlaylistLikes = std::vector<std::pair<QString, bool>>;
 
 // The one connection to the game server, held as GameManager::cnx. A sender (`Cnx…`) posts a batch of sub-requests
-// (net/sub_requests.h) and returns at once; its router (responses/routers.h) fills the model and raises the event.
+// and returns at once; its router (responses/routers.h) fills the model and raises the event.
 class Connexions : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -181,17 +182,18 @@ private:
     void ReinitSuiteSuite();
 
     void send(const QString& label, Json batch, ResponseRouter router);
-    void post(ServerPost serverPost);
-    Routine receiveResponse(ServerPost serverPost);
-    void readAnswer(const ServerPost& serverPost, const QString& text);
+    Routine exchange(ServerPost post);
+    void receiveResponse(const ServerPost& post, const HttpRequest& response);
+    void readEnvelope(const ServerPost& post, const Json& envelope);
 
-    void onLoginExpired(ServerPost serverPost, int code);
+    void onLoginExpired(const ServerPost& post, int code);
     void reconnexion();
     void OnPlayerLogin(int errorCode);
     std::vector<ServerPost> endReconnexion();
 
     void sendLoginRequest(const QString& email, const QString& pass, const QString& invite, const QString& type);
     void onNotificationRegistrationIdReceived(const QString& providerName, const QString& registrationId);
+    void chooseNotifications(int choice, const QString& registrationId);
 
     // The request counter.
     int IDT = 0;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/log/class_logger.h"
 #include "platform/http/http_request.h"
-#include "platform/scene/component.h"
 
 #include <deque>
 
 // The download queue. It runs one pack at a time: all its requests at once, then the failed ones one by one.
-class DownloadManager : public Component {
+class DownloadManager : public ClassLogger {
     Q_OBJECT
     QML_ELEMENT
 
@@ -53,6 +53,8 @@ private:
     void downloadRemainingRequests();
     void onSingleResponse(const HttpRequest& response, int index);
     void finish(bool success);
+    void giveWay();
+    void logRequest(int index, const QString& text, LogType type = LogType::Log) const;
     void notify(const DownloadDelegate& delegate, const HttpRequest& response, int index) const;
 
     std::deque<Pack> _packs;

@@ -33,6 +33,8 @@ protected:
     const Json* payloadIn(const Json& envelope) const;
     // Called whatever the error.
     virtual void readPayload(const Json& /*payload*/) {}
+    // Null when the payload lacks the key or is empty. Throws on any other payload that is no object.
+    const Json* field(const Json& payload, const std::string& key) const;
 
     Json _parameters = Json::object();
 

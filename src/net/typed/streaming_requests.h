@@ -2,9 +2,6 @@
 
 #include "net/typed/server_request.h"
 
-// The state of the player's account with the streaming partner.
-enum class ServiceAuthType { None = -1, NotAuthenticated, NoAccount, Authenticated };
-
 // Learns whether the streaming account is linked.
 class ServerRequestDeezerConnected : public IServerRequest {
 public:

@@ -1,0 +1,218 @@
+#include "net/connexions.h"
+
+#include "core/app/game_manager.h"
+#include "core/config/settings.h"
+#include "core/log/log.h"
+#include "model/players/player.h"
+#include "model/players/players_manager.h"
+#include "model/playlists/playlist_manager.h"
+#include "net/polling.h"
+#include "responses/routers.h"
+
+namespace {
+
+constexpr int TimeoutError = 10;
+constexpr int MaxRelogins = 5;
+
+bool meansLoginExpired(int globalError) {
+    return globalError == 2 || globalError == 6;
+}
+
+void addPromoCounters(Json& batch) {
+    using enum Connexions::PromoCounter;
+    if (!Connexions::takePromoCounters)
+        return;
+    for (const auto& [code, kind] : {std::pair{"51", Seen}, std::pair{"52", Clicked}})
+        if (const auto counters = Connexions::takePromoCounters(kind); counters && !counters->empty())
+            batch[code] = *counters;
+}
+
+void reportUnreadableAnswer() {
+    GameManager::instance()->OpenErrorPopup(0, true);
+}
+
+} // namespace
+
+void Connexions::send(const QString& label, Json batch, ResponseRouter router) {
+    sendServerRequest(label, std::move(batch), std::move(router), retourConnexionErreur);
+}
+
+void Connexions::CnxPromos() {
+    Json batch = Json::object();
+    addPromoCounters(batch);
+    if (!batch.empty())
+        sendServerRequest("CnxPromos", std::move(batch), {}, {});
+}
+
+void Connexions::SendRequest(std::shared_ptr<IServerRequest> request) {
+    SendPackage(CreatePackage().AddRequest(std::move(request)));
+}
+
+void Connexions::SendPackage(const ServerPackage& package) {
+    Json batch = Json::object();
+    QStringList labels;
+    for (const auto& request : package.serverRequests()) {
+        batch[std::to_string(request->id())] = request->parameters();
+        labels << request->label();
+    }
+    send(labels.join('|'), std::move(batch), [package](const Json& envelope) {
+        for (const auto& request : package.serverRequests())
+            request->ReceiveServerResponse(envelope);
+    });
+}
+
+void Connexions::sendServerRequest(const QString& label, Json batch, ResponseRouter router,
+                                   TransportErrorHandler onError) {
+    if (!QStringList{"CnxDeconnexion", "CnxPassOublie", "CnxPromos"}.contains(label))
+        addPromoCounters(batch);
+    const QString text = writeJson(batch);
+    Log::Info("Server ->", text);
+
+    ServerPost post{.counter = ++IDT,
+                    .form = {},
+                    .router = std::move(router),
+                    .onError = std::move(onError),
+                    .isRelogin = recoencours && label == "CnxConnexion"};
+    post.form.addField("dde", text);
+    post.form.addField("idt", QString::number(post.counter));
+    post.form.addField("token", GameManager::playersManager->Token());
+    post.form.addField("idapp", GameManager::playersManager->moi->Idapp());
+    post.form.addField("version", Settings::VERSION());
+    startRoutine(exchange(std::move(post)));
+}
+
+// A first try and, after a time-out, one more with the very same form.
+Routine Connexions::exchange(ServerPost post) {
+    HttpRequest::Ptr answered;
+    for (int tentatives = 0; tentatives < 2 && !answered; ++tentatives) {
+        if (tentatives > 0)
+            Log::Info("Serveur", "Nouvelle tentative suite à échec");
+        const float timeout = tentatives == 0 ? Settings::timeout1 : Settings::timeout2;
+        const auto request = HttpRequest::post(Settings::MasterURL() + Settings::NomServeur, post.form);
+        Log::Info("Serveur", "Coroutine avec timeout {0}", timeout);
+        co_await pollTransfer(request, timeout);
+        if (request->isDone()) {
+            Log::Info("Serveur", "retour réussi pour essai n°{0}", tentatives);
+            answered = request;
+        } else {
+            Log::Info("Serveur", "TIMEOUT TRY {0}", tentatives + 1);
+        }
+    }
+
+    if (post.isRelogin)
+        _awaitingReloginAnswer = false;
+    if (answered) {
+        receiveResponse(post, *answered);
+    } else {
+        Log::Info("Serveur", "TIMEOUT ABORT !");
+        OnCnxErreurGenerale.raise(TimeoutError);
+    }
+}
+
+void Connexions::receiveResponse(const ServerPost& post, const HttpRequest& response) {
+    if (!response.error().isEmpty()) {
+        Log::Info("Serveur", "Erreur de connexion : " + response.error());
+        if (post.onError)
+            post.onError(response.error());
+        return;
+    }
+    if (!post.router)
+        return;
+
+    Log::Info("Server <-", response.text());
+    const auto envelope = parseJson(response.text());
+    if (!envelope || !envelope->is_object()) {
+        reportUnreadableAnswer();
+        return;
+    }
+    try {
+        readEnvelope(post, *envelope);
+    } catch (const std::exception& failure) {
+        Log::Exception("Serveur", failure);
+        reportUnreadableAnswer();
+    }
+}
+
+void Connexions::readEnvelope(const ServerPost& post, const Json& envelope) {
+    const Json* globalError = member(envelope, "err_ge");
+    const auto code = globalError ? intOf(*globalError) : 0;
+    if (!code)
+        throw std::invalid_argument("err_ge is no number");
+    if (meansLoginExpired(*code)) {
+        onLoginExpired(post, *code);
+        return;
+    }
+    if (*code != 0) {
+        OnCnxErreurGenerale.raise(*code);
+        return;
+    }
+
+    tentativereco = 0;
+    post.router(envelope);
+
+    if (envelope.contains("rep78")) {
+        Log::Info("Server", "Force reload playlists");
+        if (auto* playlists = PlaylistManager::instance())
+            playlists->SetReload();
+    }
+    if (const Json* notice = member(envelope, "rep82"); notice && notice->is_object())
+        OnServerNotice.raise(*notice);
+}
+
+// Posts that expire together wait for one and the same re-login. A good login answer resets `tentativereco`, so each
+// post also keeps a count of its own: a server that accepts every login and expires every post cannot loop for ever.
+void Connexions::onLoginExpired(const ServerPost& post, int code) {
+    if (!post.isRelogin)
+        _waitingPosts.push_back(post);
+
+    if (_awaitingReloginAnswer && post.relogins < MaxRelogins) {
+        if (!post.isRelogin)
+            ++_waitingPosts.back().relogins;
+        return;
+    }
+
+    const auto exhausted = [](const ServerPost& waiting) { return waiting.relogins >= MaxRelogins; };
+    if (tentativereco >= MaxRelogins || std::ranges::any_of(_waitingPosts, exhausted)) {
+        endReconnexion();
+        OnCnxErreurGenerale.raise(code);
+        return;
+    }
+
+    ++tentativereco;
+    for (ServerPost& waiting : _waitingPosts)
+        ++waiting.relogins;
+    reconnexion();
+}
+
+void Connexions::reconnexion() {
+    PlayersManager& players = *GameManager::playersManager;
+    Log::Info("Serveur", "RECONNEXION suite à la perte de session, invite=" + textOf(players.moi->isInvite()));
+    recoencours = true;
+    _awaitingReloginAnswer = true;
+    players.setToken({});
+    _reloginEnd.cancel();
+    _reloginEnd = listen(OnCnxConnexion, &Connexions::OnPlayerLogin);
+    CnxConnexion({}, {}, {}, "identif");
+}
+
+void Connexions::OnPlayerLogin(int errorCode) {
+    auto posts = endReconnexion();
+    if (errorCode != 0) {
+        GameManager::instance()->OpenErrorPopup(errorCode);
+        return;
+    }
+    std::ranges::sort(posts, {}, &ServerPost::counter);
+    for (ServerPost& post : posts) {
+        post.form.setField("token", GameManager::playersManager->Token());
+        startRoutine(exchange(std::move(post)));
+    }
+}
+
+// Gives the posts that were waiting. However the re-login ended, the next login is an ordinary one, whose credentials
+// are stored.
+std::vector<ServerPost> Connexions::endReconnexion() {
+    _reloginEnd.cancel();
+    recoencours = false;
+    _awaitingReloginAnswer = false;
+    return std::exchange(_waitingPosts, {});
+}
