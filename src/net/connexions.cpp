@@ -95,5 +95,6 @@ void Connexions::LoadPictureURL(const QString& url, NetworkManager::ImageCallbac
 }
 
 void Connexions::LoadAudioURL(const QString& url, std::function<void(const AudioClip&)> callback) {
-    NetworkManager::DownloadAudio(url, [callback = std::move(callback)](const AudioClip& clip, int) { callback(clip); });
+    NetworkManager::DownloadAudio(url,
+                                  [callback = std::move(callback)](const AudioClip& clip, int) { callback(clip); });
 }

@@ -18,10 +18,26 @@ Json CnxDemandeModifProfil(std::optional<QDate> dnaiss, const QString& mdp, cons
     return parameters;
 }
 
+Json CnxDemandePassOublie(const QString& email) {
+    return {{"email", email}, {"segment", Settings::segmentId()}};
+}
+
+Json CnxDemandeChangeLangue(const QString& langue) {
+    return {{"langue", langue}};
+}
+
+Json CnxDemandeChangePays(const QString& pays, bool volontaire) {
+    return {{"code_pays", pays}, {"volontaire", flagText(volontaire)}};
+}
+
+Json CnxDemandeInviteAmi(const QString& idavant, const QString& idapres) {
+    return {{"token", idavant}, {"idfb", idapres}};
+}
+
 } // namespace
 
 void Connexions::CnxPassOublie(const QString& email) {
-    send("CnxPassOublie", {{"53", {{"email", email}, {"segment", Settings::segmentId()}}}}, retourPassOublie);
+    send("CnxPassOublie", {{"53", CnxDemandePassOublie(email)}}, retourPassOublie);
 }
 
 void Connexions::CnxModifProfil(std::optional<QDate> dnaiss, const QString& pass, const QString& pseudo,
@@ -45,16 +61,17 @@ void Connexions::CnxOptin() {
 }
 
 void Connexions::CnxChangeLangue(const QString& langue) {
-    send("CnxChangeLangue", {{"14", {{"langue", langue}}}, {"69", noParameters()}, {"7", noParameters()}},
+    send("CnxChangeLangue",
+         {{"14", CnxDemandeChangeLangue(langue)}, {"69", CnxDemandePlaylists()}, {"7", CnxDemandePromos()}},
          retourChangeLangue);
 }
 
 void Connexions::CnxChangePays(const QString& pays, bool volontaire) {
-    send("CnxChangePays", {{"31", {{"code_pays", pays}, {"volontaire", flagText(volontaire)}}}}, retourChangePays);
+    send("CnxChangePays", {{"31", CnxDemandeChangePays(pays, volontaire)}}, retourChangePays);
 }
 
 void Connexions::CnxInviteAmi(const QString& idavant, const QString& idapres) {
-    send("CnxInviteJoueur", {{"30", {{"token", idavant}, {"idfb", idapres}}}}, retourInviteAmi);
+    send("CnxInviteJoueur", {{"30", CnxDemandeInviteAmi(idavant, idapres)}}, retourInviteAmi);
 }
 
 void Connexions::CnxGolds(int credit, int debit, const QString& lib, const StoreReceipt& receipt) {

@@ -29,6 +29,13 @@ Json prepareMovie(const QString& musicId, const QString& movieId) {
     return {{"id_film", movieId}, {"id_musique", musicId}};
 }
 
+// Also makes the sheet that the answer will fill.
+Json CnxDemandeFicheFilm(const QString& idFilm, const QString& idMusique, int nuq) {
+    const auto sheet = std::make_shared<FicheFilm>(idFilm, idMusique, trouveAffiche(idFilm, nuq));
+    GameManager::playersManager->FicheDuFilm = sheet;
+    return prepareMovie(sheet->IdMusique, sheet->Id);
+}
+
 void receiveMovie(const Json& envelope, const QString& movieId, const QString& musicId) {
     const int code = subRequestError(envelope, Connexions::REQUEST_MOVIE_ID);
     if (const Json* detail = member(envelope, "rep13"); detail && detail->is_object()) {
@@ -44,22 +51,33 @@ Json CnxDemandePlaylistFavorite(const QString& idPlaylist, bool jaime) {
     return {{"id_playlist", idPlaylist}, {"jaime", flagText(jaime)}};
 }
 
+Json CnxDemandePlaylistFavorite(const PlaylistLikes& favoritePlaylists) {
+    std::vector<Json> entries;
+    for (const auto& [code, liked] : favoritePlaylists)
+        entries.push_back(CnxDemandePlaylistFavorite(code, liked));
+    return {{"tab_pl", numbered(entries)}};
+}
+
+Json CnxDemandeJaime(const QString& idMusique, bool jaime) {
+    return {{"id_musique", idMusique}, {"jaime", flagText(jaime)}};
+}
+
+Json CnxDemandeFavoris(const QString& codeJoueur) {
+    return {{"code_joueur", codeJoueur}};
+}
+
 } // namespace
 
 void Connexions::CnxJaime(const QString& idMusique, bool jaime) {
-    send("CnxJaime", {{"12", {{"id_musique", idMusique}, {"jaime", flagText(jaime)}}}}, retourJaime);
+    send("CnxJaime", {{"12", CnxDemandeJaime(idMusique, jaime)}}, retourJaime);
 }
 
 void Connexions::CnxFavoris(const QString& codeJoueur) {
-    send("CnxFavoris", {{"27", {{"code_joueur", codeJoueur}}}}, retourFavoris);
+    send("CnxFavoris", {{"27", CnxDemandeFavoris(codeJoueur)}}, retourFavoris);
 }
 
 void Connexions::CnxFicheFilm(const QString& idFilm, const QString& idMusique, int nuq) {
-    // The arguments may be fields of the sheet that is being replaced.
-    Json batch{{"13", prepareMovie(idMusique, idFilm)}};
-    GameManager::playersManager->FicheDuFilm =
-        std::make_shared<FicheFilm>(idFilm, idMusique, trouveAffiche(idFilm, nuq));
-    send("CnxFicheFilm", std::move(batch), retourFicheFilm);
+    send("CnxFicheFilm", {{"13", CnxDemandeFicheFilm(idFilm, idMusique, nuq)}}, retourFicheFilm);
 }
 
 void Connexions::RequestMovie(const QString& musicId, const QString& movieId) {
@@ -69,7 +87,7 @@ void Connexions::RequestMovie(const QString& musicId, const QString& movieId) {
 
 void Connexions::CnxPlaylists() {
     Log::Info("Playlists", "Requesting playlists");
-    send("CnxPlaylists", {{"69", noParameters()}}, retourPlaylists);
+    send("CnxPlaylists", {{"69", CnxDemandePlaylists()}}, retourPlaylists);
 }
 
 void Connexions::CnxPlaylistFavorite(const QString& idPlaylist, bool jaime) {
@@ -77,8 +95,5 @@ void Connexions::CnxPlaylistFavorite(const QString& idPlaylist, bool jaime) {
 }
 
 void Connexions::CnxPlaylistFavorite(const PlaylistLikes& listepl) {
-    std::vector<Json> entries;
-    for (const auto& [code, liked] : listepl)
-        entries.push_back(CnxDemandePlaylistFavorite(code, liked));
-    send("CnxPlaylistFavorite", {{"47", {{"tab_pl", numbered(entries)}}}}, retourPlaylistFavorite);
+    send("CnxPlaylistFavorite", {{"47", CnxDemandePlaylistFavorite(listepl)}}, retourPlaylistFavorite);
 }

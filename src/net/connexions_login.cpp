@@ -54,14 +54,10 @@ Json CnxDemandeConnexion(const QString& email, const QString& pass, const QStrin
 }
 
 Json CnxDemandeInfosFB() {
-    return {{"prenom", me().FirstName()},
-            {"nom", me().LastName},
-            {"genre", me().Gender},
-            {"email", me().EmailFB()},
-            {"locale", me().Locale},
-            {"dnaiss", me().DateNaissFB().value_or(QDate()).toString(Qt::ISODate)},
-            {"nbamis", me().NbAmis()},
-            {"nbamisinv", me().NbAmisInv()}};
+    return {{"prenom", me().FirstName()}, {"nom", me().LastName},
+            {"genre", me().Gender},       {"email", me().EmailFB()},
+            {"locale", me().Locale},      {"dnaiss", me().DateNaissFB().value_or(QDate()).toString(Qt::ISODate)},
+            {"nbamis", me().NbAmis()},    {"nbamisinv", me().NbAmisInv()}};
 }
 
 Json CnxDemandeCreerCompte() {
@@ -84,6 +80,10 @@ void checkFacebookTokenForBusiness(const Action& callback) {
         me().fbTokenForBusiness = token;
         callback();
     });
+}
+
+Json CnxDemandeDeconnexion() {
+    return Json::object();
 }
 
 } // namespace
@@ -117,11 +117,12 @@ void Connexions::sendLoginRequest(const QString& email, const QString& pass, con
     demande59 = false;
 
     const QString guest = invite.isEmpty() ? flagText(me().isInvite()) : invite;
-    Json batch{{"0", CnxDemandeConnexion(email, pass, guest, type)}, {"1", CnxDemandeGolds()}, {"7", noParameters()}};
+    Json batch{
+        {"0", CnxDemandeConnexion(email, pass, guest, type)}, {"1", CnxDemandeGolds()}, {"7", CnxDemandePromos()}};
     if (GameManager::facebook->isLoggedIn() && guest == "0" && pass.isEmpty())
         batch["10"] = CnxDemandeInfosFB();
-    batch["15"] = noParameters();
-    batch["69"] = noParameters();
+    batch["15"] = CnxDemandeLobby();
+    batch["69"] = CnxDemandePlaylists();
     if (!me().getIDFB().isEmpty() && DataStorage::GetInt("notif", -1) == 1)
         if (const QString registrationId = DataStorage::GetString("notiftoken"); !registrationId.isEmpty())
             batch["18"] = CnxDemandeProfil(1, registrationId, -1);
@@ -135,10 +136,10 @@ void Connexions::CnxCreerCompte(const QString& pseudo, const QString& mail, cons
     me().setEmailKS(mail);
     me().Pass = mdp;
     me().setPseudo(pseudo);
-    send("CnxCreerCompte", {{"22", CnxDemandeCreerCompte()}, {"1", CnxDemandeGolds()}, {"15", noParameters()}},
+    send("CnxCreerCompte", {{"22", CnxDemandeCreerCompte()}, {"1", CnxDemandeGolds()}, {"15", CnxDemandeLobby()}},
          retourCreerCompte);
 }
 
 void Connexions::CnxDeconnexion() {
-    send("CnxDeconnexion", {{"2", noParameters()}}, retourDeconnexion);
+    send("CnxDeconnexion", {{"2", CnxDemandeDeconnexion()}}, retourDeconnexion);
 }

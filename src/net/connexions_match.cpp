@@ -69,10 +69,19 @@ Json CnxDemandeEnvoiReponses(const QString& code_adv, const QList<int>& reponses
             {"tab_reponses", numbered(answers)}};
 }
 
+Json CnxDemandeRepondre(const QString& code_adv) {
+    return {{"code_adv", code_adv}};
+}
+
+Json CnxDemandeActionDefi(const QString& code_adv, int action, const QString& idMusique) {
+    return {{"code_adv", code_adv}, {"action", action}, {"musique", idMusique}};
+}
+
 } // namespace
 
 void Connexions::CnxLobby() {
-    send("CnxLobby", {{"15", noParameters()}, {"1", CnxDemandeGolds()}, {"39", CnxDemandeInfosJoueurs()}}, retourLobby);
+    send("CnxLobby", {{"15", CnxDemandeLobby()}, {"1", CnxDemandeGolds()}, {"39", CnxDemandeInfosJoueurs()}},
+         retourLobby);
 }
 
 void Connexions::CnxNouveauDefi(const QString& idplaylist, const PlayerPtr& p, bool /*fromAffinite*/, bool cancelDefi) {
@@ -88,8 +97,9 @@ void Connexions::CnxNouveauDefi(const QString& idplaylist, const PlayerPtr& p, b
 }
 
 void Connexions::CnxRepondre(const QString& code_adv) {
-    Json batch{
-        {"17", {{"code_adv", code_adv}}}, {"1", CnxDemandeGolds()}, {"9", CnxDemandeResultatPartie(code_adv, "prec")}};
+    Json batch{{"17", CnxDemandeRepondre(code_adv)},
+               {"1", CnxDemandeGolds()},
+               {"9", CnxDemandeResultatPartie(code_adv, "prec")}};
     etape = 2;
     chronologieResultatPartie = "prec";
     GameManager::playersManager->DefiPrecedent.reset();
@@ -117,10 +127,9 @@ void Connexions::CnxResultatPartie() {
 }
 
 void Connexions::CnxActionDefi(const QString& code_adv, int action, const QString& idMusique) {
-    send("CnxActionDefi", {{"16", {{"code_adv", code_adv}, {"action", action}, {"musique", idMusique}}}},
-         retourActionDefi);
+    send("CnxActionDefi", {{"16", CnxDemandeActionDefi(code_adv, action, idMusique)}}, retourActionDefi);
 }
 
 void Connexions::CnxNbDefisEnAttente() {
-    send("CnxNbDefisEnAttente", {{"59", noParameters()}}, retourNbDefisEnAttente);
+    send("CnxNbDefisEnAttente", {{"59", CnxDemandeNbDefisEnAttente()}}, retourNbDefisEnAttente);
 }

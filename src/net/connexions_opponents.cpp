@@ -9,26 +9,49 @@
 
 namespace {
 
-Json pageOfMyOpponents(int numpage) {
+Json CnxDemandeJoueursAffinite(int numpage) {
     return {{"code_joueur", GameManager::playersManager->moi->Code}, {"num_page", numpage}};
+}
+
+Json CnxDemandeJoueursRecents(int numpage) {
+    return CnxDemandeJoueursAffinite(numpage);
+}
+
+Json CnxDemandeAffinites(const QString& codejoueur) {
+    return {{"code_joueur", codejoueur}};
+}
+
+Json CnxDemandeAdversaires(const QString& codeJoueur) {
+    return {{"code_joueur", codeJoueur}};
+}
+
+Json CnxDemandeInfosPeriode(int encours, int prec) {
+    return {{"encours", QString::number(encours)}, {"prec", QString::number(prec)}};
+}
+
+Json CnxDemandeClassement(const QString& typeClass, bool autourDeMoi, const QString& idPlaylist, bool recents) {
+    return {{"type_clsst", typeClass},
+            {"moi", flagText(autourDeMoi)},
+            {"id_playlist", idPlaylist},
+            {"adv", flagText(recents)}};
 }
 
 } // namespace
 
 void Connexions::CnxJoueursAffinite(int numpage) {
-    send("CnxJoueursAffinite", {{"36", pageOfMyOpponents(numpage)}}, retourJoueursAffinite);
+    send("CnxJoueursAffinite", {{"36", CnxDemandeJoueursAffinite(numpage)}}, retourJoueursAffinite);
 }
 
 void Connexions::CnxJoueursRecents(int numpage) {
-    send("CnxJoueursRecents", {{"37", pageOfMyOpponents(numpage)}}, retourJoueursRecents);
+    send("CnxJoueursRecents", {{"37", CnxDemandeJoueursRecents(numpage)}}, retourJoueursRecents);
 }
 
 void Connexions::CnxAffinites(const QString& codejoueur) {
-    send("CnxAffinites", {{"38", {{"code_joueur", codejoueur}}}}, retourAffinites);
+    send("CnxAffinites", {{"38", CnxDemandeAffinites(codejoueur)}}, retourAffinites);
 }
 
 void Connexions::CnxAdversaires(const QString& codeJoueur) {
-    send("CnxAdversaires", {{"24", {{"code_joueur", codeJoueur}}}}, retourAdversaires);
+    send("CnxAdversaires", {{"24", CnxDemandeAdversaires(codeJoueur)}}, retourAdversaires);
 }
 
 void Connexions::CnxInfosJoueurs() {
@@ -36,16 +59,15 @@ void Connexions::CnxInfosJoueurs() {
 }
 
 void Connexions::CnxInfosPeriode(int encours, int prec) {
-    send("CnxInfosPeriode", {{"21", {{"encours", QString::number(encours)}, {"prec", QString::number(prec)}}}},
-         retourInfosPeriode);
+    send("CnxInfosPeriode", {{"21", CnxDemandeInfosPeriode(encours, prec)}}, retourInfosPeriode);
 }
 
 void Connexions::CnxClassement(const QString& typeClass, bool autourDeMoi, const PlaylistPtr& playlist, bool recents) {
     if (auto& ranking = GameManager::playersManager->ListeJoueursClassement)
         ranking->clear();
-    const Json parameters{{"type_clsst", typeClass},
-                          {"moi", flagText(autourDeMoi)},
-                          {"id_playlist", playlist ? playlist->code : QString()},
-                          {"adv", flagText(recents)}};
-    send("CnxCLassement", {{"46", parameters}, {"59", noParameters()}}, retourClassement);
+    const QString idPlaylist = playlist ? playlist->code : QString();
+    send("CnxCLassement",
+         {{"46", CnxDemandeClassement(typeClass, autourDeMoi, idPlaylist, recents)},
+          {"59", CnxDemandeNbDefisEnAttente()}},
+         retourClassement);
 }

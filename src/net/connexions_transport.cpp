@@ -162,16 +162,17 @@ void Connexions::readEnvelope(const ServerPost& post, const Json& envelope) {
 // Posts that expire together wait for one and the same re-login. A good login answer resets `tentativereco`, so each
 // post also keeps a count of its own: a server that accepts every login and expires every post cannot loop for ever.
 void Connexions::onLoginExpired(const ServerPost& post, int code) {
-    if (!post.isRelogin)
-        _waitingPosts.push_back(post);
-
-    if (_awaitingReloginAnswer && post.relogins < MaxRelogins) {
-        if (!post.isRelogin)
-            ++_waitingPosts.back().relogins;
+    const auto exhausted = [](const ServerPost& waiting) { return waiting.relogins >= MaxRelogins; };
+    if (_awaitingReloginAnswer) {
+        if (exhausted(post))
+            OnCnxErreurGenerale.raise(code);
+        else
+            ++_waitingPosts.emplace_back(post).relogins;
         return;
     }
 
-    const auto exhausted = [](const ServerPost& waiting) { return waiting.relogins >= MaxRelogins; };
+    if (!post.isRelogin)
+        _waitingPosts.push_back(post);
     if (tentativereco >= MaxRelogins || std::ranges::any_of(_waitingPosts, exhausted)) {
         endReconnexion();
         OnCnxErreurGenerale.raise(code);

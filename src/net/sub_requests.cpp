@@ -33,6 +33,22 @@ Json CnxDemandeOptin(bool optin) {
     return {{"optin", flagText(optin)}};
 }
 
+Json CnxDemandeLobby() {
+    return Json::object();
+}
+
+Json CnxDemandeNbDefisEnAttente() {
+    return Json::object();
+}
+
+Json CnxDemandePlaylists() {
+    return Json::object();
+}
+
+Json CnxDemandePromos() {
+    return Json::object();
+}
+
 Json numbered(const std::vector<Json>& entries) {
     Json object = Json::object();
     for (const Json& entry : entries)

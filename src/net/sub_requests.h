@@ -12,11 +12,10 @@ Json CnxDemandeGolds(int credit = 0, int debit = 0, const QString& libelle = {},
 Json CnxDemandeProfil(int notif, const QString& tokenpush, int autoriseMessagerie);
 Json CnxDemandeInfosJoueurs();
 Json CnxDemandeOptin(bool optin);
-
-// The parameters of a sub-request that has none: lobby (15), promotions (7), playlists (69), waiting count (59)…
-inline Json noParameters() {
-    return Json::object();
-}
+Json CnxDemandeLobby();
+Json CnxDemandeNbDefisEnAttente();
+Json CnxDemandePlaylists();
+Json CnxDemandePromos();
 
 inline QString flagText(bool flag) {
     return flag ? "1" : "0";

@@ -117,9 +117,10 @@ void KSFacebook::onLogged() {
 void KSFacebook::onPermissionsRead(const FacebookResult& result) {
     if (result.error.isEmpty()) {
         const Json* permissions = member(result.values, "data");
-        PermissionBirthday = permissions && std::any_of(permissions->begin(), permissions->end(), [](const Json& entry) {
-                                 return textUnder(entry, "permission") == "user_birthday";
-                             });
+        PermissionBirthday =
+            permissions && std::any_of(permissions->begin(), permissions->end(), [](const Json& entry) {
+                return textUnder(entry, "permission") == "user_birthday";
+            });
     }
     const QString profile = "/me?fields=id,first_name,last_name,email,currency,gender,locale,birthday,"
                             "friends.limit(%1).fields(first_name,last_name,id)";
@@ -215,8 +216,9 @@ QString KSFacebook::GetPictureURLOnS3(const QString& facebookId, int size) {
 
 QString KSFacebook::GetPictureURLOnServer(const QString& facebookId, int size) {
     const QString side = QString::number(size);
-    return Utils::BuildUrl(Settings::facebookPictureUrl(),
-                           {{"width", side}, {"height", side}, {"segment", Settings::segmentId()}, {"idfb", facebookId}});
+    return Utils::BuildUrl(
+        Settings::facebookPictureUrl(),
+        {{"width", side}, {"height", side}, {"segment", Settings::segmentId()}, {"idfb", facebookId}});
 }
 
 QString KSFacebook::GetFacebookPictureURL(const QString& facebookId, int size) {
