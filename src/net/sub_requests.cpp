@@ -52,7 +52,7 @@ Json CnxDemandePromos() {
 Json numbered(const std::vector<Json>& entries) {
     Json object = Json::object();
     for (const Json& entry : entries)
-        object.emplace(std::to_string(object.size()), entry);
+        object.push_back({std::to_string(object.size()), entry});
     return object;
 }
 
