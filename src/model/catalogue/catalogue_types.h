@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/config/provider_type.h"
+
 // The numbers are the server's.
 
-enum class ProviderType { None = 0, Amazon = 1, Google = 2, Apple = 3, Deezer = 4 };
 enum class LinkType { Music = 1, Video = 2 };
 enum class MusicServiceType { None = 0, Deezer = 1, Spotify = 2 };
 enum class ServiceSyncType { None = 0, Done = 1, Error = 2, Todo = 3 };

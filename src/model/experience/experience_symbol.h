@@ -8,7 +8,6 @@
 struct ExperienceSymbol {
     Q_GADGET
     Q_PROPERTY(Sprite sprite MEMBER sprite)
-    Q_PROPERTY(QColor color MEMBER color)
     Q_PROPERTY(double unearned MEMBER unearned)
     Q_PROPERTY(Sprite emptySprite MEMBER emptySprite)
     Q_PROPERTY(QColor emptyColor MEMBER emptyColor)
@@ -16,7 +15,6 @@ struct ExperienceSymbol {
 public:
     // What is drawn over the earned part.
     Sprite sprite;
-    QColor color = Qt::white;
     // The part that is still to be earned: 0 for a full star, 1 for an empty one.
     double unearned = 0;
     // What is drawn over that part.

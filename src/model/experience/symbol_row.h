@@ -11,6 +11,4 @@ class SymbolRow : public QQuickItem {
     QML_NAMED_ELEMENT(SymbolRowBase)
     // Of ExperienceSymbol, from left to right.
     VIEW_PROPERTY(QVariantList, symbols, setSymbols, {})
-    // The earned part of a star starts from its right edge.
-    VIEW_PROPERTY(bool, reversed, setReversed, false)
 };

@@ -49,6 +49,9 @@ public:
     // The translations used so far, as the server counts them.
     int NbTrads = 0;
 
+    // Makes the one messenger unless it exists. It takes its quota from the settings, so they must be loaded.
+    static void Create();
+
     static Etat GetEtat(const PlayerPtr& player);
     static Etat GetEtat(const PreDefiPtr& entry);
     static int GetNbMess(const PlayerPtr& player);
@@ -112,7 +115,7 @@ private:
     bool isPastQuota() const { return _quotaTrad > 0 && NbTrads >= _quotaTrad; }
     void askTradPrice(const KSMessagePtr& message, const QString& target);
     void AchatTrad(const KSMessagePtr& message, const QString& target);
-    Routine translate(KSMessagePtr message, QString target);
+    Routine receiveResponseGoogle(KSMessagePtr message, QString target);
 
     PlayerPtr _playerToDelete;
     PlayerPtr _playerToBlacklist;
