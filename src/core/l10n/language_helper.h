@@ -2,8 +2,6 @@
 
 #include <QLocale>
 
-#include <span>
-
 // A language that a device can be set to and that a translation table can name.
 struct SystemLanguage {
     const char* name;
@@ -17,7 +15,6 @@ struct SystemLanguage {
 // The list of system languages. Its entries last for the whole run, so they compare by address.
 class LanguageHelper {
 public:
-    static std::span<const SystemLanguage> all();
     // By name, in any letter case; null for any other text.
     static const SystemLanguage* find(const QString& name);
     static const SystemLanguage& of(const QLocale& locale);

@@ -17,6 +17,8 @@ struct TranslationTable {
     // Throws std::invalid_argument for an unknown language, a language or key given twice, or no English.
     static TranslationTable parse(const QString& csv);
 
+    static const SystemLanguage* defaultLanguage() { return LanguageHelper::find("English"); }
+
     // Null when the table lacks the language.
     const Column* find(const SystemLanguage* language) const;
 

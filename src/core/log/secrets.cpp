@@ -1,0 +1,20 @@
+#include "core/log/secrets.h"
+
+#include <QRegularExpression>
+
+QString maskSecrets(const QString& text) {
+    static const QString name = R"(\b(?:mdp|token|token_for_business|token_push|reponse_store_token|notiftoken)"
+                                R"(|access_token|googleTranslateKey))";
+    static const std::pair<QRegularExpression, QString> rules[] = {
+        // "name":"value" in JSON, even cut short, and name: "value" in a trace.
+        {QRegularExpression("(" + name + R"re("?\s*:\s*)(?:"(?:[^"\\]++|\\.)*+"?|-?\d+))re"), R"(\1"***")"},
+        // An address loses its whole query.
+        {QRegularExpression(R"re(\?(?:[^\s"?]*&)?(?:key|)re" + name + R"re()=[^\s"]*)re"), ""},
+        // A form field.
+        {QRegularExpression("(" + name + R"re(=)[^\s"&]+)re"), R"(\1***)"},
+    };
+    QString masked = text;
+    for (const auto& [pattern, replacement] : rules)
+        masked.replace(pattern, replacement);
+    return masked;
+}
