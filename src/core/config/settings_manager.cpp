@@ -1,6 +1,6 @@
 #include "core/config/settings_manager.h"
 
-#include "core/config/setting_styles.h"
+#include "core/util/read_as.h"
 #include "core/config/settings.h"
 #include "core/storage/data_storage.h"
 #include "core/ui/audio/audio_manager.h"
@@ -10,7 +10,7 @@
 namespace {
 
 using S = Settings;
-using As = SettingStyle;
+using As = ReadAs;
 
 // One key of the file and what it does with its value.
 struct Key {

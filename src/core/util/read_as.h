@@ -4,14 +4,16 @@
 
 #include <QVersionNumber>
 
-// The ways in which the settings file writes its values. Each throws std::invalid_argument for one it cannot convert.
-struct SettingStyle {
+// The ways in which the server writes its values. Each throws std::invalid_argument for one it cannot convert.
+struct ReadAs {
     // A string; null is the empty text.
     static QString text(const Json& value);
     // The same, except that null is refused.
     static QString requiredText(const Json& value);
     // True only for the string "true".
     static bool trueTest(const Json& value);
+    // A string that holds an integer.
+    static int integerInText(const Json& value);
     // A number or its text.
     static int integerOfText(const Json& value);
     static float realOfText(const Json& value);

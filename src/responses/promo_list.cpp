@@ -1,0 +1,43 @@
+#include "responses/promo_list.h"
+
+#include "core/config/settings.h"
+#include "core/l10n/culture.h"
+#include "responses/fields.h"
+
+#include <QUrl>
+
+namespace {
+
+constexpr int actionTypeCount = 3;
+
+QString unescapeUrl(QString text) {
+    return QUrl::fromPercentEncoding(text.replace('+', ' ').toUtf8());
+}
+
+PromoEntry readPromo(const Fields& entry) {
+    return {.id = entry.requiredText("id"),
+            .bannerType = entry.requiredText("type_banniere"),
+            .imageUrl = unescapeUrl(entry.requiredText("url_image")),
+            .actionType = entry.requiredText("type_action").toInt(),
+            .action = unescapeUrl(entry.requiredText("action_clic")),
+            .displayTime = Culture::parseReal(entry.textOrEmpty("tps_aff")).value_or(Settings::topBarScrollingTime)};
+}
+
+bool isUsable(const PromoEntry& promo) {
+    return promo.action != "-1" && !promo.imageUrl.isEmpty() && promo.imageUrl != "-1" && promo.actionType > 0 &&
+           promo.actionType <= actionTypeCount;
+}
+
+} // namespace
+
+void retourDemandePromos(const Json& payload) {
+    const auto entries = Fields(payload).list("tab_promos");
+    if (!entries)
+        return;
+    QList<PromoEntry> promos;
+    forEachEntry(*entries, [&](const Fields& entry) {
+        if (const PromoEntry promo = readPromo(entry); isUsable(promo))
+            promos << promo;
+    });
+    OnPromoListReceived.raise(promos);
+}
