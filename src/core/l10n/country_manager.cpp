@@ -24,7 +24,7 @@ void CountryManager::SetCountry(const QString& code, bool volontaire) {
     currentCountry = code;
     DataStorage::SetString(countryKey, code);
     GameManager::cnx->CnxChangePays(code, volontaire);
-    GameManager::playersManager->moi->setPaysTitres(currentCountry);
+    GameManager::playersManager->moi->PaysTitres = code;
 }
 
 Sprite CountryManager::GetFlagSprite(const QString& code) const {
