@@ -40,7 +40,8 @@ private:
     struct ExperienceInfo;
 
     void loadSprites(const ExperienceInfo& info);
-    int rankOfLevel(qint64 level) const;
+    int nearestLevel(qint64 level) const;
+    int rankOfLevel(int level) const;
     int levelMax() const { return categoryCount() * _colorCount; }
 
     int _colorCount = 0;

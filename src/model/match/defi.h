@@ -60,7 +60,8 @@ public:
     void ClearStorage() const;
 
 private:
-    Reponse* reponseOf(int question, bool challenger, const QString& caller) const;
+    QuestionPtr questionFor(const QString& caller, int question) const;
+    bool isLastQuestion() const { return _questionEnCours >= NbQuestions() - 1; }
     bool accepts(int question, const Reponse& answer) const;
     void replayStoredAnswers();
     QString storageKey() const { return "id" + IdDefi; }

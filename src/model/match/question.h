@@ -32,6 +32,7 @@ public:
     QString musicUrl;
     int musicDuration = -1;
 
+    Reponse& reponseOf(bool challenger) { return challenger ? ReponseDefieur : ReponseAdversaire; }
     bool isStreamingMusic() const { return musicDuration > 0; }
 
     void addLien(const QString& url, const QString& fournisseur, const QString& type);

@@ -113,6 +113,7 @@ private:
     void onProfilReceived(int code);
 
     bool isPastQuota() const { return _quotaTrad > 0 && NbTrads >= _quotaTrad; }
+    Action declineTrad();
     void askTradPrice(const KSMessagePtr& message, const QString& target);
     void AchatTrad(const KSMessagePtr& message, const QString& target);
     Routine receiveResponseGoogle(KSMessagePtr message, QString target);

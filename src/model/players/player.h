@@ -131,7 +131,7 @@ public:
     void Sauvegarde(const QString& playlistCode, int scoreAdv, int scoreMoi);
     static PlayerList Recupere();
     static void SauvegardeListe(const PlayerList& players);
-    static void Delete(const PlayerPtr& player);
+    static void Delete(PlayerPtr player);
     // Their Facebook ids and, for those who have none, their codes: two parallel lists joined by commas.
     static std::pair<QString, QString> getStringLists();
 
@@ -150,8 +150,12 @@ private:
     std::optional<QDate> readBirthDate(const QString& text, const QString& logPrefix) const;
 
     void loadFacebookPicture(const QString& url, int size, PictureCallback done);
+    void loadFacebookPictureFromFallbackUrl(int size, const PictureCallback& done) const;
     void setAvatar(const Sprite& picture);
     void setAvatarWithID(const QString& avatarId);
+
+    // Null for a damaged record.
+    static PlayerPtr fromSavedRecord(const QString& record);
 
     QString _idfb;
     QString _emailKS;

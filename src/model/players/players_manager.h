@@ -28,7 +28,7 @@ public:
     // The same record for the whole run.
     const PlayerPtr moi;
 
-    // Login, invitations and contact: players_manager_login.cpp.
+    // Login, invitations, contact and the push choice.
 
     static inline int loginCount = 0;
     static inline bool optin = false;
