@@ -17,7 +17,8 @@ void MusicStatisticsHandler::Update(float secondsPlayed) {
     Log::Info("MovieMusic", "Stats > Update: {0}s -> {1}s", secondsPlayed, seconds);
     if (seconds <= 0)
         return;
-    Log::Info("MovieMusic", "Stats > Update: {0}x", ++_counter);
+    ++_counter;
+    Log::Info("MovieMusic", "Stats > Update: {0}x", _counter);
     _time = std::max(_time, seconds);
 }
 
