@@ -65,8 +65,8 @@ void Music::LoadPoster() {
         return;
     }
     _posterLoading = true;
-    GameManager::cnx->LoadPictureURL(url,
-                                     [self = shared_from_this()](const Sprite& picture) { self->receivePoster(picture); });
+    GameManager::cnx->LoadPictureURL(
+        url, [self = shared_from_this()](const Sprite& picture) { self->receivePoster(picture); });
 }
 
 void Music::receivePoster(const Sprite& picture) {

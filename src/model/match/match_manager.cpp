@@ -24,8 +24,9 @@ int freeSoloMatches() {
 }
 
 bool hasPlayableExcerpts(const Defi& defi) {
-    return !Settings::Audio::streaming() ||
-           std::ranges::none_of(defi.Questions, [](const QuestionPtr& question) { return question->musicUrl.isEmpty(); });
+    return !Settings::Audio::streaming() || std::ranges::none_of(defi.Questions, [](const QuestionPtr& question) {
+        return question->musicUrl.isEmpty();
+    });
 }
 
 } // namespace

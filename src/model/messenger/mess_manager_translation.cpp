@@ -105,9 +105,11 @@ void MessManager::askTradPrice(const KSMessagePtr& message, const QString& targe
         DataStorage::SetInt(priceAcceptedKey(), _statusTrad);
         AchatTrad(message, target);
     });
-    const QString text = translate("PopupTradQuotaTexte").replace("{x}", QString::number(Settings::Messagerie::prixTrad));
-    PopupManager::instance->Open(translate("PopupMessagerieTitre"), text, sharedSprite(&ResourcesManager::messengerIcon),
-                                 {translate("Oui"), accept}, ModalAction{translate("Non"), declineTrad()}, declineTrad());
+    const QString text =
+        translate("PopupTradQuotaTexte").replace("{x}", QString::number(Settings::Messagerie::prixTrad));
+    PopupManager::instance->Open(translate("PopupMessagerieTitre"), text,
+                                 sharedSprite(&ResourcesManager::messengerIcon), {translate("Oui"), accept},
+                                 ModalAction{translate("Non"), declineTrad()}, declineTrad());
 }
 
 void MessManager::AchatTrad(const KSMessagePtr& message, const QString& target) {

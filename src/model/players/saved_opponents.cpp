@@ -28,7 +28,10 @@ QString recordOf(const Player& player) {
                        player.playlistCodeSauvegardee};
     // The format has no escaping, and players choose their own names.
     fields.replaceInStrings(",", " ").replaceInStrings(";", " ");
-    fields << "" << "0" << "0" << "0";
+    fields << ""
+           << "0"
+           << "0"
+           << "0";
     fields << QString::number(player.ScoreAdvSauvegarde) << QString::number(player.ScoreMoiSauvegarde);
     return fields.join(',');
 }

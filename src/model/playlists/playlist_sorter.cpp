@@ -87,7 +87,7 @@ Playlists takeStatus(Playlists& from, StatusType status) {
 } // namespace
 
 QList<PlaylistPtr> PlaylistSorter::SortPlaylists(const QList<PlaylistPtr>& playlists) {
-    using Parameters = Settings::ServerParameters;
+    using Limits = Settings::ServerParameters;
 
     Playlists remaining = byFamily(playlists);
     logPlaylists(remaining, "begin");
@@ -97,11 +97,11 @@ QList<PlaylistPtr> PlaylistSorter::SortPlaylists(const QList<PlaylistPtr>& playl
 
     const auto push = [&](const QString& code, int untilLoginCount) {
         const auto isPushed = [&](const Playlist& playlist) { return playlist.code == code; };
-        if (PlayersManager::loginCount < untilLoginCount && sorted.size() < Parameters::playlistsTopSpace)
+        if (PlayersManager::loginCount < untilLoginCount && sorted.size() < Limits::playlistsTopSpace)
             sorted << take(remaining, isPushed, 1);
     };
-    push(recentPlayerPlaylist, Parameters::recentUser);
-    push(beginnerPlaylist, Parameters::beginnerUser);
+    push(recentPlayerPlaylist, Limits::recentUser);
+    push(beginnerPlaylist, Limits::beginnerUser);
 
     sorted << takeStatus(remaining, StatusType::Default);
     sorted << takeStatus(remaining, StatusType::Coming);
