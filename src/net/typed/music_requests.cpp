@@ -52,4 +52,6 @@ void ServerRequestEditoTopLike::ReceiveServerResponse(const Json& envelope) {
         EditoHandler::onError(error);
     else if (const Json* payload = payloadIn(envelope))
         EditoHandler::setTopLike(*payload);
+    else
+        EditoHandler::setTopLike(Json::object());
 }
