@@ -56,7 +56,9 @@ TEST_F(Senders, WriteEachPlainRequest) {
         {[&] { c.CnxGolds(5, 0, "gain"); },
          R"({"1":{"credit":5,"debit":0,"libelle":"gain","reponse_store_token":"","reponse_store":"","id_store":0,)"
          R"("payment_id":"","quantity":"","status":""}})"},
-        {[&] { c.CnxGolds(5, 0, "", {"t", "r", 3, "p", "q", "s", "a", "c"}); },
+        {[&] {
+             c.CnxGolds(5, 0, "", {"t", "r", 3, "p", "q", "s", "a", "c"});
+         },
          R"({"1":{"credit":5,"debit":0,"libelle":"","reponse_store_token":"t","reponse_store":"r","id_store":3,)"
          R"("payment_id":"p","quantity":"q","status":"s","amount":"a","currency":"c"}})"},
         {[&] { c.CnxDeconnexion(); }, R"({"2":{}})"},
@@ -86,11 +88,14 @@ TEST_F(Senders, WriteEachPlainRequest) {
         {[&] { c.CnxClassement("global_tv", true, playlist, false); },
          R"({"46":{"type_clsst":"global_tv","moi":"1","id_playlist":"3","adv":"0"},"59":{}})"},
         {[&] { c.CnxPlaylistFavorite("3", false); }, R"({"47":{"id_playlist":"3","jaime":"0"}})"},
-        {[&] { c.CnxPlaylistFavorite({{"9", true}, {"3", false}}); },
+        {[&] {
+             c.CnxPlaylistFavorite({{"9", true}, {"3", false}});
+         },
          R"({"47":{"tab_pl":{"0":{"id_playlist":"9","jaime":"1"},"1":{"id_playlist":"3","jaime":"0"}}}})"},
         {[&] { c.CnxLectureMusique("8"); }, R"({"48":{"id_musique":"8"}})"},
         {[&] { c.CnxLoupeAvatar("9"); }, R"({"49":{"code_joueur":"9"}})"},
-        {[&] { Settings::setSegmentId("s"), c.CnxPassOublie("a@b.org"); }, R"({"53":{"email":"a@b.org","segment":"s"}})"},
+        {[&] { Settings::setSegmentId("s"), c.CnxPassOublie("a@b.org"); },
+         R"({"53":{"email":"a@b.org","segment":"s"}})"},
         {[&] { c.CnxModifProfil({}, "", "", ""); }, R"({"54":{},"83":{"optin":"0"}})"},
         {[&] { c.CnxModifProfil(QDate(1990, 2, 3), "d", "Ada", "a@b.org"); },
          R"({"54":{"dnaiss":"1990-02-03","mdp":"d","pseudo":"Ada","email":"a@b.org"},"83":{"optin":"0"}})"},
@@ -154,7 +159,8 @@ TEST_F(Senders, NewChallengeNamesItsOpponentAndItsKind) {
                           ReadGold + R"(,"9":{"code_adv":"9","chronologie":"prec","idfb":"77"}})");
 
     cnx().CnxNouveauDefi("3", opponent("9", "0"), false, true);
-    EXPECT_THAT(sent(), HasSubstr(R"("code_adv":"9","nom_adv":"Ray","prenom_adv":"Bob","revanche":"1","type_crea":10)"));
+    EXPECT_THAT(sent(),
+                HasSubstr(R"("code_adv":"9","nom_adv":"Ray","prenom_adv":"Bob","revanche":"1","type_crea":10)"));
     cnx().CnxNouveauDefi("3", opponent("0"), false, false);
     EXPECT_THAT(sent(), HasSubstr(R"("code_adv":"","nom_adv")"));
     match.soloMode = true;

@@ -21,11 +21,22 @@ constexpr auto LoginAnswer = R"({"rep0":{"token":"token-1","code_j":"42","idapp"
 Json challenge() {
     Json questions;
     for (const char* id : {"1", "2", "3", "4", "5"})
-        questions.push_back({{"libq", "Which film?"}, {"id_film", id}, {"id_musique", id}, {"lib_film", "Film"},
-                             {"lib_musique", "Theme"}, {"fournisseur_musique", "4"}, {"lib_rep0", "A"},
-                             {"lib_rep1", "B"}, {"lib_rep2", "C"}, {"lib_rep3", "D"}});
-    return {{"id_defi", "500"},    {"tab_questions", questions}, {"tab_reponses", {"2", "1", "0", "3", "1"}},
-            {"pseudo_adv", "Bob"}, {"code_adv", "9"},            {"id_playlist", "3"}};
+        questions.push_back({{"libq", "Which film?"},
+                             {"id_film", id},
+                             {"id_musique", id},
+                             {"lib_film", "Film"},
+                             {"lib_musique", "Theme"},
+                             {"fournisseur_musique", "4"},
+                             {"lib_rep0", "A"},
+                             {"lib_rep1", "B"},
+                             {"lib_rep2", "C"},
+                             {"lib_rep3", "D"}});
+    return {{"id_defi", "500"},
+            {"tab_questions", questions},
+            {"tab_reponses", {"2", "1", "0", "3", "1"}},
+            {"pseudo_adv", "Bob"},
+            {"code_adv", "9"},
+            {"id_playlist", "3"}};
 }
 
 // The connection, the model and the routers together, without any screen.
@@ -37,8 +48,8 @@ protected:
     }
 
     void readLobby(const char* myTurn) {
-        peer.expect("15,1,39", Reply::json({{"rep15", {{"tab_mon_tour", Json::parse(myTurn)}}},
-                                            {"rep1", {{"solde", "120"}}}}));
+        peer.expect("15,1,39",
+                    Reply::json({{"rep15", {{"tab_mon_tour", Json::parse(myTurn)}}}, {"rep1", {{"solde", "120"}}}}));
         cnx().CnxLobby();
         exchange();
         EXPECT_EQ(me().Golds(), 120);
@@ -101,8 +112,12 @@ TEST_F(WholeMatch, IsPlayedToItsResultAcrossARestart) {
     peer.expect("11,1,9", R"({"err_ge":2})");
     peer.expect(Login, loginAnswer("token-2"));
     peer.expect("11,1,9", Reply::json({{"rep11", {{"exp", "41"}}},
-                                       {"rep9", {{"id_defi", "500"}, {"tab_questions", results}, {"score_moi", "7915"},
-                                                 {"score_adv", "4000"}, {"termine", "1"}}},
+                                       {"rep9",
+                                        {{"id_defi", "500"},
+                                         {"tab_questions", results},
+                                         {"score_moi", "7915"},
+                                         {"score_adv", "4000"},
+                                         {"termine", "1"}}},
                                        {"rep1", {{"solde", "135"}}}}));
     // The streak starts again after a resumption.
     EXPECT_EQ(defi->DonneReponse(2, 0, 2000), 1800);

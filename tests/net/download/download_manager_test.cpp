@@ -20,8 +20,8 @@ protected:
         std::vector<DownloadManager::Request> requests;
         for (const QString file : files)
             requests.emplace_back(peer.url() + '/' + file, note(file + "%1"), note(file + "%1 failed"));
-        DownloadManager::instance->Execute({owner, std::move(requests), [this] { heard << "complete"; },
-                                            [this] { heard << "error"; }});
+        DownloadManager::instance->Execute(
+            {owner, std::move(requests), [this] { heard << "complete"; }, [this] { heard << "error"; }});
     }
 
     QStringList heard;

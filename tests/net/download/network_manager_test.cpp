@@ -14,8 +14,9 @@ protected:
     void SetUp() override { boot(); }
 
     void downloadAudio() {
-        NetworkManager::DownloadAudio(peer.url() + "/a.ogg",
-                                      [this](const AudioClip& clip, int status) { clips.append({bool(clip), status}); });
+        NetworkManager::DownloadAudio(peer.url() + "/a.ogg", [this](const AudioClip& clip, int status) {
+            clips.append({bool(clip), status});
+        });
     }
 
     QList<std::pair<bool, int>> clips;

@@ -25,8 +25,8 @@ std::shared_ptr<T> make(const Args&... args) {
 }
 
 Json track(const QString& id) {
-    return {{"id_musique", id}, {"lib_musique", "Theme"}, {"id_film", "5"}, {"lib_film", "Dunes"},
-            {"url_affiche", "-1"}, {"jaime", "0"}, {"synchro", "non"}, {"tab_liens", Json::array()}};
+    return {{"id_musique", id},    {"lib_musique", "Theme"}, {"id_film", "5"},   {"lib_film", "Dunes"},
+            {"url_affiche", "-1"}, {"jaime", "0"},           {"synchro", "non"}, {"tab_liens", Json::array()}};
 }
 
 class TypedRequests : public OnlineTest {
@@ -44,14 +44,20 @@ protected:
 };
 
 TEST_F(TypedRequests, TravelTogetherInAPackageAndReadTheirOwnErrors) {
-    const std::shared_ptr<IServerRequest> requests[] = {
-        make<ServerRequestMusicLike>("8", false),    make<ServerRequestMusicStats>("8", 31, 2),
-        make<ServerRequestFavoriteTracks>(),         make<ServerRequestLastTracks>(),
-        make<ServerRequestPlaylists>(),              make<ServerRequestDeezerConnected>(),
-        make<ServerRequestDeezerDesynchronise>(),    make<ServerRequestShareStats>(),
-        make<ServerRequestDeezerAuthStats>(),        make<ServerRequestTutoStats>("Lobby"),
-        make<ServerRequestLastPlaylist>("9"),        make<ServerRequestScheduleStats>("5"),
-        make<ServerRequestPosterNonAvailable>("8", "Video"), make<ServerRequestEditoTopLike>("t")};
+    const std::shared_ptr<IServerRequest> requests[] = {make<ServerRequestMusicLike>("8", false),
+                                                        make<ServerRequestMusicStats>("8", 31, 2),
+                                                        make<ServerRequestFavoriteTracks>(),
+                                                        make<ServerRequestLastTracks>(),
+                                                        make<ServerRequestPlaylists>(),
+                                                        make<ServerRequestDeezerConnected>(),
+                                                        make<ServerRequestDeezerDesynchronise>(),
+                                                        make<ServerRequestShareStats>(),
+                                                        make<ServerRequestDeezerAuthStats>(),
+                                                        make<ServerRequestTutoStats>("Lobby"),
+                                                        make<ServerRequestLastPlaylist>("9"),
+                                                        make<ServerRequestScheduleStats>("5"),
+                                                        make<ServerRequestPosterNonAvailable>("8", "Video"),
+                                                        make<ServerRequestEditoTopLike>("t")};
     ServerPackage package = Connexions::CreatePackage();
     QList<int> codes;
     for (const auto& request : requests) {
@@ -106,9 +112,12 @@ TEST_F(TypedRequests, FollowTheStreamingLink) {
     const auto state = make<ServerRequestDeezerConnected>();
     const auto unlink = make<ServerRequestDeezerDesynchronise>();
     const std::tuple<std::shared_ptr<IServerRequest>, const char*, bool> steps[] = {
-        {state, R"({"rep70":{"connexion":"2"}})", true}, {state, R"({"rep70":[]})", true},
-        {unlink, R"({"err71":3})", true},                {unlink, "{}", false},
-        {state, R"({"rep70":{"connexion":2}})", true},   {state, R"({"rep70":{"connexion":1}})", false}};
+        {state, R"({"rep70":{"connexion":"2"}})", true},
+        {state, R"({"rep70":[]})", true},
+        {unlink, R"({"err71":3})", true},
+        {unlink, "{}", false},
+        {state, R"({"rep70":{"connexion":2}})", true},
+        {state, R"({"rep70":{"connexion":1}})", false}};
     for (const auto& [request, answer, linked] : steps) {
         EXPECT_EQ(ask(request, answer).size(), 1) << answer;
         EXPECT_EQ(MovieMusicManager::deezerAuthenticated(), linked) << answer;
