@@ -2,6 +2,7 @@
 
 #include "platform/scene/properties.h"
 
+#include <QColor>
 #include <QQuickItem>
 
 // A text on screen, never read as markup. Label.qml draws it.

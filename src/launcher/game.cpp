@@ -1,0 +1,16 @@
+#include "launcher/game.h"
+
+#include "launcher/scene_table.h"
+#include "launcher/wiring.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/stores.h"
+#include "platform/ui/sprite.h"
+
+Game::Game(const LaunchOptions& options) : _stage(options.size) {
+    LaunchOptions::current() = options;
+    Stores::open(options.dataDir);
+    Stage::window()->setIcon(QPixmap::fromImage(Sprite::packaged("art/app_icon").render({128, 128})));
+    registerScenes();
+    connectFloors();
+    SceneManager::load("Boot");
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/device/launch_options.h"
+#include "platform/scene/stage.h"
+
+// The whole game, put together and about to load its boot scene.
+class Game {
+public:
+    explicit Game(const LaunchOptions& options);
+
+    Stage& stage() { return _stage; }
+
+private:
+    Stage _stage;
+};

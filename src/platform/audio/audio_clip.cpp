@@ -1,0 +1,58 @@
+#include "platform/audio/clip_data.h"
+
+#include "platform/audio/mixer.h"
+#include "platform/data/resources.h"
+
+#include <QHash>
+
+AudioClip::Data::~Data() {
+    // A closed mixer has let go of its decoders.
+    if (!Mixer::isOpen())
+        return;
+    Mix_FreeMusic(_stream);
+    Mix_FreeChunk(_samples);
+}
+
+SDL_RWops* AudioClip::Data::reader() const {
+    return SDL_RWFromConstMem(_bytes.constData(), int(_bytes.size()));
+}
+
+Mix_Music* AudioClip::Data::stream() {
+    if (!_stream && Mixer::open())
+        _stream = Mix_LoadMUSType_RW(reader(), _bytes.startsWith("OggS") ? MUS_OGG : MUS_MP3, SDL_TRUE);
+    return _stream;
+}
+
+Mix_Chunk* AudioClip::Data::samples() {
+    if (!_samples && Mixer::open())
+        _samples = Mix_LoadWAV_RW(reader(), SDL_TRUE);
+    return _samples;
+}
+
+float AudioClip::Data::length() {
+    if (!_length)
+        _length = stream() ? std::max(float(Mix_MusicDuration(_stream)), 0.F) : 0;
+    return *_length;
+}
+
+AudioClip AudioClip::fromBytes(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return {};
+    AudioClip clip;
+    clip._data = std::make_shared<Data>(bytes);
+    return clip.length() > 0 ? clip : AudioClip();
+}
+
+AudioClip AudioClip::packaged(const QString& name) {
+    // Never destroyed: its clips would outlive the mixer.
+    static auto& clips = *new QHash<QString, AudioClip>;
+    AudioClip& clip = clips[name];
+    if (!clip)
+        if (const auto bytes = Resources::bytes("sounds/" + name))
+            clip._data = std::make_shared<Data>(*bytes);
+    return clip;
+}
+
+float AudioClip::length() const {
+    return _data ? _data->length() : 0;
+}

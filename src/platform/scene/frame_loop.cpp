@@ -1,0 +1,47 @@
+#include "platform/scene/frame_loop.h"
+
+#include "platform/device/application.h"
+#include "platform/scene/stage.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTimer>
+
+namespace {
+
+constexpr int FrameMilliseconds = 16;
+// After a stall the game goes on from where it was instead of jumping ahead.
+constexpr double LongestFrame = 1.0 / 3;
+
+void followApplicationState(Stage& stage) {
+    const Qt::ApplicationState state = QGuiApplication::applicationState();
+    stage.setFocused(state == Qt::ApplicationActive);
+    stage.setPaused(state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden ||
+                    Stage::window()->visibility() == QWindow::Minimized);
+}
+
+} // namespace
+
+int runFrameLoop(Stage& stage) {
+    QElapsedTimer sinceLastFrame;
+    sinceLastFrame.start();
+
+    const auto tick = [&] {
+        const double seconds = double(sinceLastFrame.nsecsElapsed()) / 1e9;
+        sinceLastFrame.restart();
+        if (!stage.isPaused())
+            stage.runFrame(std::min(seconds, LongestFrame));
+        if (const auto status = Application::exitStatus())
+            QCoreApplication::exit(*status);
+    };
+
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frames, &QTimer::timeout, tick);
+    frames.start(FrameMilliseconds);
+
+    const auto follow = [&] { followApplicationState(stage); };
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frames, follow);
+    QObject::connect(Stage::window(), &QWindow::visibilityChanged, &frames, follow);
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Leitmotif
+
+// Shows a sprite: `source: "art/coin"`, `source: "icon:close"`, or whatever its controller sets.
+ImageBase {
+    id: picture
+
+    Item {
+        width: picture.width * picture.fillAmount
+        height: picture.height
+        clip: picture.fillAmount < 1
+
+        Image {
+            width: picture.width
+            height: picture.height
+            source: picture.rendition
+            fillMode: picture.crop ? Image.Stretch : Image.PreserveAspectFit
+        }
+    }
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// A file of the source tree.
+QString sourcePath(const QString& relative);
+// A file of the build folder.
+QString buildPath(const QString& relative);
