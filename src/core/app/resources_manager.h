@@ -16,7 +16,7 @@ class ResourcesManager : public Component, public MonoSingleton<ResourcesManager
 public:
     const Sprite infoIcon = Sprite::packaged("art/popup/info");
     const Sprite warningIcon = Sprite::packaged("art/popup/warning");
-    const Sprite messengerIcon = Sprite::packaged("art/popup/messenger");
+    const Sprite messengerIcon = Sprite::packaged("art/popup/message");
 
     const Sprite unreadBubble = Sprite::icon("mark_chat_unread");
     const Sprite readBubble = Sprite::icon("chat_bubble_outline");

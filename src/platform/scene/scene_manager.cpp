@@ -26,6 +26,13 @@ QQmlComponent* compile(Scene& scene) {
     return scene.compiled;
 }
 
+void unloadActive() {
+    // A scene's root may have asked to be kept.
+    if (active && active->parentItem() == Stage::sceneLayer())
+        destroy(active);
+    active = nullptr;
+}
+
 } // namespace
 
 void SceneManager::add(const QString& name, const QUrl& file) {
@@ -64,7 +71,7 @@ void SceneManager::applyPendingLoad() {
         return;
     const QString name = *std::exchange(pending, std::nullopt);
     guarded([] { sceneUnloading.raise(); });
-    destroy(active);
+    unloadActive();
     activeName = name;
     guarded([&] {
         active = instantiate(compile(scenes[name]), Stage::sceneLayer());
@@ -73,6 +80,6 @@ void SceneManager::applyPendingLoad() {
 }
 
 void SceneManager::shutDown() {
-    destroy(active);
+    unloadActive();
     pending.reset();
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Leitmotif
 
 // Shows a sprite: `source: "art/coin"`, `source: "icon:close"`, or whatever its controller sets.
+// It has no size of its own.
 ImageBase {
     id: picture
 

@@ -8,7 +8,7 @@
 // name, a trigger a QML signal or function (both with a lower-case first letter, as QML demands).
 class Animator : public QQuickItem {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(AnimatorItem)
 
 public:
     void setBool(const QString& parameter, bool value);

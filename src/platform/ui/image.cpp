@@ -9,10 +9,7 @@ Image::Image() {
         if (!_sprite && !_source.isEmpty())
             qWarning("There is no sprite named %s", qUtf8Printable(_source));
     });
-    connect(this, &Image::spriteChanged, this, [this] {
-        const QSize natural = _sprite.size().expandedTo({0, 0});
-        setImplicitSize(natural.width(), natural.height());
-    });
+    connect(this, &Image::spriteChanged, this, [this] { setHasSprite(bool(_sprite)); });
     for (const auto changed : {&Image::spriteChanged, &Image::colorChanged, &Image::radiusChanged, &Image::cropChanged})
         connect(this, changed, this, &Image::polish);
     for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged})

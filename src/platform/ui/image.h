@@ -19,6 +19,8 @@ class Image : public QQuickItem {
     VIEW_PROPERTY(double, radius, setRadius, 0)
     // Covers the item instead of fitting inside it.
     VIEW_PROPERTY(bool, crop, setCrop, false)
+    // For the view to read.
+    VIEW_PROPERTY(bool, hasSprite, setHasSprite, false)
     VIEW_PROPERTY(QUrl, rendition, setRendition, {})
 
 public:

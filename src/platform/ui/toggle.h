@@ -7,6 +7,8 @@ class Toggle : public Button {
     Q_OBJECT
     QML_NAMED_ELEMENT(ToggleBase)
     VIEW_PROPERTY(bool, isOn, setIsOn, false)
+    // Off for a toggle whose state only its controller sets, such as a tab.
+    SCENE_VALUE(bool, flipsOnClick, true)
 
 public:
     // The player flipped it.
@@ -14,8 +16,10 @@ public:
 
 protected:
     void activate() override {
-        setIsOn(!_isOn);
-        onValueChanged.raise(isOn());
+        if (flipsOnClick) {
+            setIsOn(!_isOn);
+            onValueChanged.raise(isOn());
+        }
         Button::activate();
     }
 };

@@ -1,0 +1,7 @@
+import Leitmotif
+
+// Secondary text.
+Label {
+    size: Theme.captionSize
+    color: Theme.muted
+}

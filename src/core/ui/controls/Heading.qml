@@ -1,0 +1,8 @@
+import Leitmotif
+
+// A title or a score.
+Label {
+    display: true
+    size: Theme.titleSize
+    shrink: !wrap
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import Leitmotif
+
+// Scrolls a column of children, which take `width: parent.width`. Hand `content` to a controller as the rows' parent.
+ScrollViewBase {
+    default property alias rows: column.data
+    readonly property alias content: column
+    property alias spacing: column.spacing
+
+    onScrollToTop: {
+        view.cancelFlick()
+        view.contentY = 0
+    }
+    onScrollToBottom: {
+        column.forceLayout()
+        view.cancelFlick()
+        view.contentY = Math.max(0, view.contentHeight - view.height)
+    }
+
+    Flickable {
+        id: view
+
+        anchors.fill: parent
+        contentHeight: column.height
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column { id: column; width: view.width; spacing: Theme.gap }
+    }
+    ScrollIndicator { view: view }
+}

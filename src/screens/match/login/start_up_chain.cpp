@@ -1,0 +1,61 @@
+#include "screens/match/login/start_up_chain.h"
+
+#include "core/app/game_manager.h"
+#include "core/config/settings.h"
+#include "core/l10n/culture.h"
+#include "core/l10n/language_manager.h"
+#include "core/log/log.h"
+#include "model/experience/experience_manager.h"
+#include "model/messenger/mess_manager.h"
+#include "model/players/players_manager.h"
+#include "model/playlists/playlist_manager.h"
+#include "net/connexions.h"
+#include "net/facebook/ks_facebook.h"
+
+namespace {
+
+constexpr auto Tag = "Reseau";
+
+Routine download(QString name, QString url, std::optional<QString>& text) {
+    Log::Info(Tag, "Fichier {0} : téléchargement", name);
+    const Lifetime waiting;
+    bool ended = false;
+    GameManager::cnx->LoadFile(url, Owner(waiting).guard([&](const std::optional<QString>& received) {
+        text = received;
+        ended = true;
+    }));
+    while (!ended)
+        co_await nextFrame();
+    Log::Info(Tag, "Fichier {0} : récupéré", name);
+}
+
+void initServices() {
+    Culture::Init();
+    GameManager::facebook->init();
+    ExperienceManager::instance()->Init();
+    PlaylistManager::instance()->Init();
+    if (Settings::Messagerie::enableModule && !MessManager::instance)
+        addComponent<MessManager>(findObject("Managers"));
+}
+
+Routine chain() {
+    std::optional<QString> text;
+    co_await download("Settings", Settings::settingsFileUrl(), text);
+    if (text)
+        GameManager::cnx->SuiteInitSettings(text);
+
+    co_await download("Localization", Settings::paysLangueFileUrl(), text);
+    GameManager::playersManager->SuiteInitPaysLangue(text.value_or(QString()), [] {});
+
+    if (QVersionNumber::fromString(Settings::VERSION()) > Settings::Translation::translationVersion) {
+        co_await download("Translation", Settings::translationFileUrl(), text);
+        LanguageManager::instance->Init(text.value_or(QString()));
+    }
+    initServices();
+}
+
+} // namespace
+
+void runStartUpChain(const Owner& owner) {
+    Routines::start(owner, chain());
+}
