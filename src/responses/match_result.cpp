@@ -63,7 +63,8 @@ void readMatch(const Fields& result, bool previous) {
     assign(players.DefiEnErreur, result.text("id_defi"));
     const auto questions = result.required(&Fields::list, "tab_questions");
     ReadAs::require(players.DefiEnCours != nullptr, "a match in progress");
-    const DefiPtr defi = previous ? makePreviousMatch(*players.DefiEnCours, int(questions.size())) : players.DefiEnCours;
+    const DefiPtr defi =
+        previous ? makePreviousMatch(*players.DefiEnCours, int(questions.size())) : players.DefiEnCours;
 
     for (qsizetype index = 0; const Json& question : questions)
         readQuestionResult(recordAt(defi->Questions, index++), Fields(question), defi->TourEnCours == 0);

@@ -6,6 +6,7 @@
 #include "platform/scene/stage.h"
 #include "platform/time/clock.h"
 
+#include <QScopedValueRollback>
 #include <QTest>
 
 using namespace std::chrono_literals;

@@ -1,9 +1,9 @@
 #include "core/config/settings_manager.h"
 
-#include "core/util/read_as.h"
 #include "core/config/settings.h"
 #include "core/storage/data_storage.h"
 #include "core/ui/audio/audio_manager.h"
+#include "core/util/read_as.h"
 #include "core/util/utils.h"
 #include "platform/device/launch_options.h"
 
@@ -94,13 +94,15 @@ const Keys& settingsFile() {
         {"audioFormat", As::text, S::audioFormat},
         {"allowedProviderIds", As::listOf<As::text>, S::allowedProviderIds},
         {"debug", As::trueTest, S::setDebug},
-        filled("baseUrl", "{urlProtocol}", [] { return S::urlProtocol; }, S::setBaseUrl),
+        filled(
+            "baseUrl", "{urlProtocol}", [] { return S::urlProtocol; }, S::setBaseUrl),
         filled("MasterURL", "{baseUrl}", S::baseUrl, S::setMasterURL),
         filled("storeLinkUrl", "{baseUrl}", S::baseUrl, S::setStoreLinkUrl),
         filled("deezerAuthUrl", "{baseUrl}", S::baseUrl, S::setDeezerAuthUrl),
         filled("facebookPictureUrl", "{baseUrl}", S::baseUrl, S::setFacebookPictureUrl),
         {"NomServeur", As::text, S::NomServeur},
-        filled("RepertoireMusiques", "{audioFormat}", [] { return S::audioFormat; }, S::setRepertoireMusiques),
+        filled(
+            "RepertoireMusiques", "{audioFormat}", [] { return S::audioFormat; }, S::setRepertoireMusiques),
         {"RepertoireIconesPlaylists", As::text, S::RepertoireIconesPlaylists},
         {"RepertoireIconesAvatars", As::text, S::RepertoireIconesAvatars},
         {"RepertoireAffichesFilms", As::text, S::RepertoireAffichesFilms},

@@ -1,7 +1,5 @@
 #include "platform/data/json.h"
 
-
-
 namespace {
 
 // Copying and writing a value recurse, so depth is bounded where text comes in.

@@ -24,7 +24,9 @@ public:                                                                         
     Q_PROPERTY(QQmlListProperty<Type> name READ name##Property)                                                        \
 public:                                                                                                                \
     QList<Type*> name;                                                                                                 \
-    QQmlListProperty<Type> name##Property() { return {this, &name}; }
+    QQmlListProperty<Type> name##Property() {                                                                          \
+        return {this, &name};                                                                                          \
+    }
 
 // A plain value with a default.
 #define SCENE_VALUE(Type, name, initial)                                                                               \
@@ -39,7 +41,9 @@ private:                                                                        
     Type _##name = initial;                                                                                            \
                                                                                                                        \
 public:                                                                                                                \
-    Type name() const { return _##name; }                                                                              \
+    Type name() const {                                                                                                \
+        return _##name;                                                                                                \
+    }                                                                                                                  \
     void setter(const Type& newValue) {                                                                                \
         if (_##name == newValue)                                                                                       \
             return;                                                                                                    \

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-
 KeyValueStore::KeyValueStore(QString file) : _file(std::move(file)) {
     QFile stored(_file);
     if (!stored.exists())

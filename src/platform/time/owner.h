@@ -29,8 +29,7 @@ public:
     Owner(const Lifetime& lifetime) : _token(lifetime._token) {}
 
     template <class T>
-        requires std::derived_from<T, Lifetime> || std::derived_from<T, QObject>
-    Owner(const T* owner) {
+    requires std::derived_from<T, Lifetime> || std::derived_from<T, QObject> Owner(const T* owner) {
         if constexpr (std::derived_from<T, Lifetime>)
             _token = static_cast<const Lifetime*>(owner)->_token;
         else

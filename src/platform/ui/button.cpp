@@ -3,6 +3,8 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/time/guarded.h"
 
+#include <QCursor>
+
 Button::Button() {
     setAcceptedMouseButtons(Qt::LeftButton);
     setActiveFocusOnTab(true);

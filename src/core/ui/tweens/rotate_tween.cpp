@@ -2,7 +2,9 @@
 
 void RotateTween::awake() {
     _sequence = Sequence(this);
-    _sequence.append(Tween::rotate(object(), 360, duration).ease(QEasingCurve::Linear)).loops(Sequence::Forever).pause();
+    _sequence.append(Tween::rotate(object(), 360, duration).ease(QEasingCurve::Linear))
+        .loops(Sequence::Forever)
+        .pause();
 }
 
 void RotateTween::Stop() {
