@@ -1,6 +1,5 @@
 #include "responses/envelope.h"
 
-#include "core/util/read_as.h"
 #include "model/playlists/playlist_manager.h"
 
 bool isOk(const Json& payload) {
@@ -13,11 +12,6 @@ void retourConnexionErreur(const Json& error) {
     constexpr int networkError = 9;
     Log::Error(serverTag, "retourConnexionErreur : " + textOf(error));
     theConnection().OnCnxErreurGenerale.raise(networkError);
-}
-
-int subRequestError(const Json& envelope, int code) {
-    const Json* error = member(envelope, "err" + std::to_string(code));
-    return error ? ReadAs::integerOfText(*error) : 0;
 }
 
 const Json* subRequestPayload(const Json& envelope, int code) {

@@ -3,6 +3,7 @@
 #include "core/app/game_manager.h"
 #include "model/players/players_manager.h"
 #include "net/connexions.h"
+#include "net/sub_requests.h"
 #include "responses/fields.h"
 #include "responses/routers.h"
 
@@ -18,8 +19,6 @@ inline Player& localPlayer() {
     return *thePlayers().moi;
 }
 
-// The error of a sub-request, 0 when absent. Throws for one that is no number.
-int subRequestError(const Json& envelope, int code);
 // The payload of a sub-request; null when it is absent or empty.
 const Json* subRequestPayload(const Json& envelope, int code);
 
