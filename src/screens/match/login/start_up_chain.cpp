@@ -34,8 +34,8 @@ void initServices() {
     GameManager::facebook->init();
     ExperienceManager::instance()->Init();
     PlaylistManager::instance()->Init();
-    if (Settings::Messagerie::enableModule && !MessManager::instance)
-        addComponent<MessManager>(findObject("Managers"));
+    if (Settings::Messagerie::enableModule)
+        MessManager::Create();
 }
 
 Routine chain() {
