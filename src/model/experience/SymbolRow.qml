@@ -1,4 +1,5 @@
 import QtQuick
+import Leitmotif
 
 // A row of experience stars; a star that is partly earned fills from the left.
 SymbolRowBase {

@@ -100,8 +100,10 @@ TEST_F(DefiTest, ADamagedAnswerEndsTheReplayAndLaterOnesStillResume) {
 }
 
 TEST(Question, ReadsTheDurationOfAStreamedExcerpt) {
-    const std::pair<const char*, int> cases[]{
-        {"{}", -1}, {R"({"duree_musique": "x"})", 0}, {R"({"duree_musique": "30"})", 30}, {R"({"duree_musique": 9})", 9}};
+    const std::pair<const char*, int> cases[]{{"{}", -1},
+                                              {R"({"duree_musique": "x"})", 0},
+                                              {R"({"duree_musique": "30"})", 30},
+                                              {R"({"duree_musique": 9})", 9}};
     for (const auto& [record, duration] : cases) {
         Question question;
         question.SetStreamingRelatedData(Json::parse(record));

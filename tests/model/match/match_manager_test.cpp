@@ -141,7 +141,7 @@ TEST_F(MatchManagerTest, TheChatButtonFollowsBothMessengerStates) {
     const PlayerPtr bob = opponent("7");
     EXPECT_FALSE(MatchManager::GetChatAction(bob));
     MessManager::Create();
-    const std::pair<int, bool> cases[]{{3, true},     {0, true},    {-5, false}, {-996, false},
+    const std::pair<int, bool> cases[]{{3, true},    {0, true},    {-5, false}, {-996, false},
                                        {-997, true}, {-998, true}, {-999, true}};
     for (const auto& [code, acts] : cases) {
         bob->NbMess = code;

@@ -8,7 +8,8 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr auto Translated = R"({"data": {"translations": [{"translatedText": "Salut", "detectedSourceLanguage": "en"}]}})";
+constexpr auto Translated =
+    R"({"data": {"translations": [{"translatedText": "Salut", "detectedSourceLanguage": "en"}]}})";
 
 class MessengerTest : public ModelTest {
 protected:
@@ -29,7 +30,7 @@ protected:
 TEST_F(MessengerTest, ReadsAPlayersStateFromHisCode) {
     using enum MessManager::Etat;
     const std::pair<int, MessManager::Etat> cases[]{
-        {4, UnMess},   {0, ZeroMess}, {-996, Rien}, {-997, Isole}, {-998, BlacklisteParMoi}, {-999, BlacklisteParLautre},
+        {4, UnMess}, {0, ZeroMess}, {-996, Rien}, {-997, Isole}, {-998, BlacklisteParMoi}, {-999, BlacklisteParLautre},
         {-5, Bloque}};
     const PlayerPtr bob = opponent("7");
     for (const auto& [code, state] : cases) {
@@ -133,7 +134,8 @@ TEST_F(MessengerTest, ATranslationIsFetchedAndReportedOnce) {
     EXPECT_THAT(codes, ElementsAre(0, 0));
     EXPECT_EQ(hello->GetTraduction("Fr"), "Salut");
     EXPECT_EQ(peer.last("/translate").target, "/translate?key=secret-key&format=text&target=fr&q=Hi+%26+bye");
-    EXPECT_EQ(writeJson(sent("64", "64")), R"({"id_mess":"31","source":"en","target":"fr","text":"Salut","nb_cars":8})");
+    EXPECT_EQ(writeJson(sent("64", "64")),
+              R"({"id_mess":"31","source":"en","target":"fr","text":"Salut","nb_cars":8})");
     EXPECT_TRUE(logged("RequestGoogleTrad URL"));
     EXPECT_FALSE(logged("secret-key"));
 }

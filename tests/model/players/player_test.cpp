@@ -54,10 +54,12 @@ TEST_F(PlayerTest, ReadsTheFacebookProfileAndSkipsIncompleteFriends) {
 }
 
 TEST_F(PlayerTest, InvitableFriendsLoadTheirPicturesOnlyWhenAsked) {
-    me().setAmisInvitables(
-        {{"data",
-          {{{"id", "i1"}, {"first_name", "A"}, {"last_name", "B"}, {"picture", {{"data", {{"url", peer.url() + "/a"}}}}}},
-           {{"id", "i2"}, {"first_name", "C"}, {"last_name", "D"}}}}});
+    me().setAmisInvitables({{"data",
+                             {{{"id", "i1"},
+                               {"first_name", "A"},
+                               {"last_name", "B"},
+                               {"picture", {{"data", {{"url", peer.url() + "/a"}}}}}},
+                              {{"id", "i2"}, {"first_name", "C"}, {"last_name", "D"}}}}});
     exchange();
     EXPECT_TRUE(peer.received().isEmpty());
 
