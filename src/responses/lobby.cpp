@@ -163,7 +163,7 @@ void retourLobby(const Json& envelope) {
 
 void retourInfosJoueurs(const Json& envelope) {
     parsePayloads(envelope, {{39, retourDemandeInfosJoueurs}});
-    theConnection().OnCnxConnexion.raise(0);
+    completeDeferredLogin();
 }
 
 void retourActionDefi(const Json& /*envelope*/) {

@@ -6,6 +6,9 @@
 
 namespace {
 
+// Stays set when a payload of the last login answer threw.
+bool loginUnread = false;
+
 void retourDemandeInfosFB(const Json& payload) {
     const Fields profile(payload);
     if (const auto pseudo = profile.filledText("pseudo"))
@@ -37,6 +40,7 @@ void retourConnexion(const Json& envelope) {
         cnx.OnCnxConnexion.raise(error);
         return;
     }
+    loginUnread = true;
     parsePayloads(envelope, {{0, retourDemandeConnexion},
                              {1, retourDemandeGolds},
                              {69, PlaylistServer::HandleResponse},
@@ -45,6 +49,7 @@ void retourConnexion(const Json& envelope) {
                              {18, retourDemandeProfil},
                              {7, retourDemandePromos},
                              {55, retourDemandeGetMessagesAmis}});
+    loginUnread = false;
     cnx.cnxOk = true;
     if (thePlayers().Notif() == 1)
         Notifications::RequestToken(true);
@@ -54,6 +59,11 @@ void retourConnexion(const Json& envelope) {
     cnx.OnCnxConnexion.raise(0);
     if (std::exchange(cnx.connexionAutomatique, false))
         cnx.OnCnxLobby.raise(0);
+}
+
+void completeDeferredLogin() {
+    if (!loginUnread)
+        theConnection().OnCnxConnexion.raise(0);
 }
 
 void retourDemandeGolds(const Json& payload) {

@@ -74,14 +74,11 @@ void checkForNewPeriod(const QString& start) {
 }
 
 void readPeriod(const Fields& login) {
-    // Both are read first: the summary's answer would complete a login that failed on one of them.
-    const auto start = login.dateTime("periode_deb");
-    const auto end = login.dateTime("periode_fin");
-    if (start) {
+    if (const auto start = login.dateTime("periode_deb")) {
         checkForNewPeriod(login.textOrEmpty("periode_deb"));
         thePlayers().DateDebutPeriode = *start;
     }
-    if (end) {
+    if (const auto end = login.dateTime("periode_fin")) {
         Log::Info(serverTag, "Date Fin=" + login.textOrEmpty("periode_fin"));
         thePlayers().DateFinPeriode = *end;
     }

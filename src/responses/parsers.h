@@ -14,5 +14,7 @@ void retourDemandeGetMessagesAmis(const Json& payload);
 // 0, or 27 when the result of the current match cannot be read.
 int retourDemandeResultatPartie(const Json& payload);
 
+// For the answers of the requests that a login sent: reports its success, unless its own answer failed afterwards.
+void completeDeferredLogin();
 // Takes the challenge's opponent off the my-turn list.
 void suprimeDuLobby(const Defi& defi);

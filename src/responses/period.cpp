@@ -1,5 +1,6 @@
 #include "core/storage/data_storage.h"
 #include "responses/envelope.h"
+#include "responses/parsers.h"
 
 #include <numeric>
 
@@ -65,5 +66,5 @@ void retourInfosPeriode(const Json& envelope) {
     DataStorage::SetString("debut_periode_" + localPlayer().Code, theConnection().globalsdatedebut);
     if (subRequestError(envelope, 21) == 0)
         parsePayloads(envelope, {{21, retourDemandeInfosPeriode}});
-    theConnection().OnCnxConnexion.raise(0);
+    completeDeferredLogin();
 }

@@ -77,8 +77,8 @@ TEST_F(ChallengeAnswer, AReplyIsASecondTurnOnlyWhenTheOpponentHasPlayed) {
 
 TEST_F(ChallengeAnswer, AnUnreadableChallengeIsReportedOnceAndChangesNoMatch) {
     const std::pair<const char*, Json> faults[] = {
-        {"/tab_questions", nullptr},      {"/tab_questions/1", Json::object()}, {"/tab_questions/0/libq", 5},
-        {"/tab_reponses/0", "one"}, {"/tab_reponses", {"0", "1", "2"}},   {"/exp_adv", "much"},
+        {"/tab_questions", nullptr}, {"/tab_questions/1", Json::object()}, {"/tab_questions/0/libq", 5},
+        {"/tab_reponses/0", "one"},  {"/tab_reponses", {"0", "1", "2"}},   {"/exp_adv", "much"},
     };
     Connexions& cnx = theConnection();
     for (const auto& [path, value] : faults) {

@@ -78,6 +78,11 @@ TEST_F(LoginAnswer, ANewPeriodDefersTheLoginUntilItsSummaryHasCome) {
     EXPECT_EQ(login(payload), Codes{0});
 }
 
+TEST_F(LoginAnswer, ASummaryDoesNotCompleteALoginThatFailed) {
+    EXPECT_THROW(login(R"({"periode_deb": "2024-03-25 00:00:00", "streaming": 1})"), std::invalid_argument);
+    EXPECT_EQ(route(retourInfosPeriode, theConnection().OnCnxConnexion, Json::object()), Codes{});
+}
+
 TEST_F(LoginAnswer, OnlyALoginAfterAPauseRefreshesTheLobby) {
     theConnection().connexionAutomatique = true;
     EXPECT_EQ(route(retourConnexion, theConnection().OnCnxLobby, Json::object()), Codes{0});
@@ -88,8 +93,12 @@ TEST_F(LoginAnswer, KeepsTheUsablePromos) {
     const Json good{{"id", "1"},          {"type_banniere", "b"},   {"url_image", "http%3A%2F%2Fh%2Fa.png"},
                     {"type_action", "3"}, {"action_clic", "a+%2B"}, {"tps_aff", "2.5"}};
     Json entries = Json::array({good, nullptr});
-    for (const auto& [key, value] : {std::pair{"type_action", "0"}, {"type_action", "4"}, {"url_image", "-1"},
-                                     {"url_image", ""}, {"action_clic", "-1"}, {"tps_aff", "long"}}) {
+    for (const auto& [key, value] : {std::pair{"type_action", "0"},
+                                     {"type_action", "4"},
+                                     {"url_image", "-1"},
+                                     {"url_image", ""},
+                                     {"action_clic", "-1"},
+                                     {"tps_aff", "long"}}) {
         entries.push_back(good);
         entries.back()[key] = value;
     }

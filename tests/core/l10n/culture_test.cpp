@@ -11,8 +11,8 @@ TEST_F(CultureTest, GivesAFullYearAndADayAndMonthInEveryCulture) {
     const struct {
         const char *language, *country, *name, *date, *shortDate;
     } cases[] = {
-        {"fr", "be", "fr-BE", "5/03/2024", "5/03"},    {"es", "BE", "es-ES", "5/3/2024", "5/3"},
-        {"de", "", "de-DE", "05.03.2024", "05.03"},    {"sv", "SE", "sv-SE", "2024-03-05", "03-05"},
+        {"fr", "be", "fr-BE", "5/03/2024", "5/03"},   {"es", "BE", "es-ES", "5/3/2024", "5/3"},
+        {"de", "", "de-DE", "05.03.2024", "05.03"},   {"sv", "SE", "sv-SE", "2024-03-05", "03-05"},
         {"ja", "JP", "ja-JP", "2024/03/05", "03/05"}, {"sh", "RS", "en-US", "3/5/2024", "3/5"},
     };
     const QDateTime day({2024, 3, 5}, {14, 30});
