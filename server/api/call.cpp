@@ -1,0 +1,69 @@
+#include "server/api/call.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace server {
+
+Parameters::Parameters(const Json& object) : _object(&object) {
+    require(object.is_object(), Error::BadParameters);
+}
+
+std::string Parameters::text(const std::string& key) const {
+    if (!has(key) || _object->at(key).is_null())
+        return "";
+    const Json& value = _object->at(key);
+    require(value.is_string() || value.is_number_integer(), Error::BadParameters);
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+int Parameters::integer(const std::string& key) const {
+    const std::string written = has(key) ? text(key) : "0";
+    const char* end = written.data() + written.size();
+    int value = 0;
+    const auto result = std::from_chars(written.data(), end, value);
+    require(result.ec == std::errc() && result.ptr == end, Error::BadParameters);
+    return value;
+}
+
+std::vector<std::string> Parameters::list(const std::string& key) const {
+    std::vector<std::string> items;
+    std::istringstream stream(text(key));
+    for (std::string item; std::getline(stream, item, ',');)
+        if (!item.empty())
+            items.push_back(item);
+    return items;
+}
+
+std::vector<Parameters> Parameters::table(const std::string& key) const {
+    require(has(key), Error::BadParameters);
+    const Parameters rows(_object->at(key));
+    std::vector<Parameters> found;
+    while (rows.has(std::to_string(found.size())))
+        found.emplace_back(rows._object->at(std::to_string(found.size())));
+    return found;
+}
+
+Player Call::otherPlayer(const std::string& codeOrFacebookId) const {
+    const auto found = game.players.named(codeOrFacebookId);
+    require(found && found->id != me.id, Error::UnknownPlayer);
+    return found.value();
+}
+
+PlayerId Call::rival(const std::string& codeOrFacebookId) const {
+    return codeOrFacebookId == "0" ? nobody : otherPlayer(codeOrFacebookId).id;
+}
+
+const Playlist& Call::playlist(const std::string& code) const {
+    if (const Playlist* found = game.catalogue.playlist(code))
+        return *found;
+    throw Refusal{Error::UnknownPlaylist};
+}
+
+const Track& Call::track(const std::string& id) const {
+    if (const Track* found = game.catalogue.track(id))
+        return *found;
+    throw Refusal{Error::UnknownTrack};
+}
+
+} // namespace server

@@ -1,0 +1,162 @@
+#include "server/api/post.h"
+
+#include "server/api/handlers.h"
+#include "server/store/secrets.h"
+
+#include <iostream>
+#include <map>
+
+namespace server {
+namespace {
+
+using namespace requests;
+
+enum GlobalError { LoginExpired = 2, UnreadablePost = 3 };
+
+// Far longer than the game goes on retrying.
+constexpr Time replayWindow = 10 * 60 * 1000;
+
+// Statistics and traces: a local server has nobody to show them to.
+Json acknowledge(Call&, const Parameters&) {
+    return noPayload();
+}
+
+enum Access { LoggedIn, Anyone };
+
+struct SubRequest {
+    Handler* handler;
+    Access access = LoggedIn;
+};
+
+const std::map<std::string, SubRequest> subRequests{
+    {"0", {logIn, Anyone}},
+    {"1", {gold}},
+    {"2", {logOut, Anyone}},
+    {"7", {promos}},
+    {"8", {newChallenge}},
+    {"9", {matchResult}},
+    {"10", {facebookProfile}},
+    {"11", {sendAnswers}},
+    {"12", {likeTrack}},
+    {"13", {sheet}},
+    {"14", {changeLanguage}},
+    {"15", {lobby}},
+    {"16", {challengeAction}},
+    {"17", {replyToChallenge}},
+    {"18", {switches}},
+    {"21", {periods}},
+    {"22", {createAccount, Anyone}},
+    {"23", {acknowledge, Anyone}}, // listening time
+    {"24", {opponentsOf}},
+    {"27", {likedTracks}},
+    {"30", {acknowledge, Anyone}}, // friend invited
+    {"31", {changeCountry}},
+    {"36", {affinityPlayers}},
+    {"37", {recentOpponents}},
+    {"38", {affinity}},
+    {"39", {opponentNews}},
+    {"46", {ranking}},
+    {"47", {favouritePlaylists}},
+    {"48", {acknowledge, Anyone}}, // track played
+    {"49", {acknowledge, Anyone}}, // avatar zoomed
+    {"50", {acknowledge, Anyone}}, // trace
+    {"51", {acknowledge, Anyone}}, // promos seen
+    {"52", {acknowledge, Anyone}}, // promos tapped
+    {"53", {forgottenPassword, Anyone}},
+    {"54", {editProfile}},
+    {"55", {opponentNews}},
+    {"56", {senders}},
+    {"57", {deleteConversation}},
+    {"58", {conversation}},
+    {"59", {waitingCount}},
+    {"60", {sendMessage}},
+    {"61", {blockPlayer}},
+    {"64", {translationUsed}},
+    {"68", {lastTracks}},
+    {"69", {playlists}},
+    {"70", {streamingState}},
+    {"71", {unlinkStreaming}},
+    {"73", {acknowledge, Anyone}}, // track shared
+    {"74", {acknowledge, Anyone}}, // partner sign-in opened
+    {"76", {acknowledge, Anyone}}, // tutorial opened
+    {"77", {lastPlaylist}},
+    {"79", {acknowledge, Anyone}}, // cinema schedules opened
+    {"80", {acknowledge, Anyone}}, // poster missing
+    {"81", {topLikes}},
+    {"83", {optIn}},
+};
+
+// Anything nested deeper than a batch can be is dropped while parsing, as copying JSON recurses.
+Json parseBatch(const std::string& text) {
+    return Json::parse(
+        text, [](int depth, Json::parse_event_t, Json&) { return depth <= 8; }, false);
+}
+
+Json run(Call& call, const SubRequest& request, const Json& parameters) {
+    return call.game.database.atomically([&] {
+        Json payload = request.handler(call, Parameters(parameters));
+        if (call.loggedIn())
+            call.game.players.save(call.me);
+        return payload;
+    });
+}
+
+// Sub-requests run in order, and a refusal ends the batch: what follows builds on what came before.
+Json runBatch(Call& call, const Json& batch) {
+    Json envelope{{"err_ge", 0}};
+    for (const auto& [code, parameters] : batch.items()) {
+        const auto known = subRequests.find(code);
+        if (known == subRequests.end()) {
+            std::cerr << "unknown sub-request " << Json(code) << std::endl;
+            envelope["err" + code] = Error::UnknownRequest;
+            continue;
+        }
+        if (known->second.access == LoggedIn && !call.loggedIn())
+            return {{"err_ge", LoginExpired}};
+        try {
+            Json payload = run(call, known->second, parameters);
+            envelope["err" + code] = 0;
+            envelope["rep" + code] = std::move(payload);
+        } catch (const Refusal& refusal) {
+            envelope["err" + code] = refusal.error;
+            break;
+        }
+    }
+    if (!call.notice.is_null())
+        envelope["rep82"] = call.notice;
+    return envelope;
+}
+
+// Without a token, the first posts of two installations, or of two runs, look exactly alike. Logging in twice is
+// harmless, so of those only a sign-up is treated as a repeat.
+bool isRepeatable(const Post& post, const Json& batch) {
+    const Json::json_pointer loginType("/0/type");
+    return !post.token.empty() || batch.contains("22") || (batch.contains(loginType) && batch[loginType] == "inscrip");
+}
+
+std::string answerOnce(Game& game, const Post& post, const Json& batch) {
+    Database& database = game.database;
+    const std::string key = fingerprint(post.token + '\n' + post.counter + '\n' + post.batch);
+    database.run("DELETE FROM answered_posts WHERE at < ?", {now() - replayWindow});
+    if (const auto earlier = database.texts("SELECT answer FROM answered_posts WHERE key = ?", {key}); !earlier.empty())
+        return earlier.front();
+
+    game.house.catchUp();
+    Call call{game, post.host, post.token, game.players.loggedInWith(post.token).value_or(Player()), {}};
+    const std::string answer = runBatch(call, batch).dump(-1, ' ', true, Json::error_handler_t::replace);
+    if (call.loggedIn() && isRepeatable(post, batch))
+        database.run("INSERT INTO answered_posts VALUES (?, ?, ?)", {key, answer, now()});
+    return answer;
+}
+
+} // namespace
+
+std::string answerPost(Game& game, const Post& post) {
+    const Json batch = parseBatch(post.batch);
+    if (!batch.is_object())
+        return Json{{"err_ge", UnreadablePost}}.dump();
+    const std::scoped_lock lock(game.mutex);
+    return game.database.atomically([&] { return answerOnce(game, post, batch); });
+}
+
+} // namespace server

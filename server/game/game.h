@@ -1,0 +1,32 @@
+#pragma once
+
+#include "server/game/house.h"
+#include "server/game/matches.h"
+#include "server/game/messenger.h"
+#include "server/game/standings.h"
+#include "server/game/tastes.h"
+#include "server/options.h"
+
+#include <mutex>
+
+namespace server {
+
+// The whole state of the server. Requests arrive on several threads: hold `mutex` to use anything but the catalogue.
+struct Game {
+    explicit Game(const Options& options)
+        : catalogue(options.catalogue), database(options.dataDir / "leitmotif.sqlite"), calendar(options.periodLength),
+          house(*this, options.houseDelay) {}
+
+    std::mutex mutex;
+    const Catalogue catalogue;
+    Database database;
+    Calendar calendar;
+    Players players{database};
+    Matches matches{database, catalogue, players};
+    Standings standings{database};
+    Tastes tastes{database};
+    Messenger messenger{database};
+    House house;
+};
+
+} // namespace server

@@ -1,0 +1,126 @@
+#include "server/game/matches.h"
+
+#include "server/game/refusal.h"
+
+#include <nlohmann/json.hpp>
+
+namespace server {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Question, track, works, right)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Answer, choice, milliseconds, score)
+
+namespace {
+
+using nlohmann::json;
+
+std::string stageIs(Stage stage) {
+    return "stage = " + std::to_string(static_cast<int>(stage));
+}
+
+// In these conditions, ?1 is the player.
+const std::string isOpen = "(" + stageIs(Stage::FirstTurn) + " OR " + stageIs(Stage::SecondTurn) + ")";
+const std::string hasPlayed = "id IN (SELECT match FROM turns WHERE player = ?1)";
+
+} // namespace
+
+Match Matches::start(PlayerId challenger, PlayerId opponent, const Playlist& playlist) {
+    require(!openBetween(challenger, opponent), Error::OngoingMatch);
+    _database.run("INSERT INTO matches (challenger, opponent, playlist, category, questions, stage, changed_at) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                  {challenger, opponent, playlist.code, static_cast<int>(playlist.category),
+                   json(drawQuestions(_catalogue, playlist, _random)).dump(), static_cast<int>(Stage::FirstTurn),
+                   now()});
+    return openBetween(challenger, opponent).value();
+}
+
+void Matches::play(const Match& match, std::vector<Answer> answers) {
+    require(answers.size() == match.questions.size(), Error::BadParameters);
+    const PlayerId player = match.toPlay();
+    const std::int64_t newExperience = experience(player, match.playlist) + markAnswers(match.questions, answers);
+    int score = 0;
+    for (const Answer& answer : answers)
+        score += answer.score;
+    _database.run("INSERT INTO turns VALUES (?, ?, ?, ?, ?)",
+                  {match.id, player, json(answers).dump(), score, newExperience});
+
+    if (match.stage == Stage::FirstTurn) {
+        moveTo(match, match.opponent == nobody ? Stage::Finished : Stage::SecondTurn);
+        return;
+    }
+    moveTo(match, Stage::Finished);
+    const std::int64_t challengerScore = turn(match, match.challenger).value().score;
+    _players.addGold(match.challenger, challengerScore > score ? goldForWin : goldOtherwise);
+    _players.addGold(match.opponent, score > challengerScore ? goldForWin : goldOtherwise);
+}
+
+void Matches::cancel(const Match& match) {
+    moveTo(match, Stage::Cancelled);
+}
+
+void Matches::remind(const Match& match) {
+    _database.run("UPDATE matches SET reminded = TRUE WHERE id = ?", {match.id});
+}
+
+std::vector<Match> Matches::openFor(PlayerId player) {
+    return select(isOpen + " AND ?1 IN (challenger, opponent)", {player});
+}
+
+std::vector<Match> Matches::playedBy(PlayerId player, int limit) {
+    return select(hasPlayed, {player}, limit);
+}
+
+std::optional<Match> Matches::openBetween(PlayerId one, PlayerId other) {
+    return latestBetween(one, other, isOpen);
+}
+
+std::optional<Match> Matches::lastPlayed(PlayerId player, PlayerId rival) {
+    return latestBetween(player, rival, hasPlayed);
+}
+
+std::optional<Match> Matches::lastFinished(PlayerId player, PlayerId rival) {
+    return latestBetween(player, rival, stageIs(Stage::Finished));
+}
+
+std::optional<Turn> Matches::turn(const Match& match, PlayerId player) {
+    const auto rows =
+        _database.run("SELECT answers, score, xp FROM turns WHERE match = ? AND player = ?", {match.id, player});
+    if (rows.empty())
+        return std::nullopt;
+    return Turn{json::parse(rows[0].text(0)).get<std::vector<Answer>>(), rows[0].integer(1), rows[0].integer(2)};
+}
+
+std::int64_t Matches::experience(PlayerId player, const std::string& playlist) {
+    return _database.integer("SELECT max(xp) FROM turns JOIN matches ON id = match WHERE player = ? AND playlist = ?",
+                             {player, playlist});
+}
+
+std::vector<Match> Matches::select(const std::string& condition, Database::Values values, int limit) {
+    values.emplace_back(limit);
+    std::vector<Match> matches;
+    for (const Row& row : _database.run("SELECT id, challenger, opponent, playlist, questions, stage, changed_at, "
+                                        "reminded FROM matches WHERE " +
+                                            condition + " ORDER BY id DESC LIMIT ?",
+                                        values))
+        matches.push_back({.id = row.integer(0),
+                           .challenger = row.integer(1),
+                           .opponent = row.integer(2),
+                           .playlist = row.text(3),
+                           .questions = json::parse(row.text(4)).get<std::vector<Question>>(),
+                           .stage = static_cast<Stage>(row.integer(5)),
+                           .changedAt = row.integer(6),
+                           .reminded = row.integer(7) != 0});
+    return matches;
+}
+
+std::optional<Match> Matches::latestBetween(PlayerId player, PlayerId rival, const std::string& condition) {
+    const auto found =
+        select("(challenger, opponent) IN (VALUES (?1, ?2), (?2, ?1)) AND " + condition, {player, rival}, 1);
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+void Matches::moveTo(const Match& match, Stage stage) {
+    _database.run("UPDATE matches SET stage = ?, changed_at = ? WHERE id = ?",
+                  {static_cast<int>(stage), now(), match.id});
+}
+
+} // namespace server

@@ -1,0 +1,65 @@
+#include "server/game/messenger.h"
+
+#include "server/game/refusal.h"
+
+namespace server {
+
+void Messenger::send(const Player& sender, const Player& recipient, const std::string& text) {
+    require(!eitherBlocks(sender.id, recipient.id, Block::Messages), Error::Blocked);
+    require(sender.messengerOn && recipient.messengerOn, Error::MessengerOff);
+    _database.run("INSERT INTO messages (sender, recipient, text, at) VALUES (?, ?, ?, ?)",
+                  {sender.id, recipient.id, text, now()});
+}
+
+std::vector<Message> Messenger::read(PlayerId reader, PlayerId partner) {
+    std::vector<Message> messages;
+    for (const Row& row : _database.run("SELECT id, sender, text, at, unread AND recipient = ?1 FROM messages "
+                                        "WHERE sender = ?1 AND recipient = ?2 AND kept_by_sender "
+                                        "OR sender = ?2 AND recipient = ?1 AND kept_by_recipient ORDER BY id",
+                                        {reader, partner}))
+        messages.push_back({row.integer(0), row.integer(1), row.text(2), row.integer(3), row.integer(4) != 0});
+    _database.run("UPDATE messages SET unread = FALSE WHERE recipient = ? AND sender = ? AND unread",
+                  {reader, partner});
+    return messages;
+}
+
+void Messenger::forget(PlayerId reader, PlayerId partner) {
+    _database.run("UPDATE messages SET kept_by_sender = FALSE WHERE sender = ? AND recipient = ?", {reader, partner});
+    _database.run("UPDATE messages SET kept_by_recipient = FALSE, unread = FALSE WHERE recipient = ? AND sender = ?",
+                  {reader, partner});
+}
+
+std::vector<PlayerId> Messenger::senders(PlayerId reader) {
+    return _database.integers(
+        "SELECT sender FROM messages WHERE recipient = ? AND kept_by_recipient GROUP BY sender ORDER BY max(id) DESC",
+        {reader});
+}
+
+std::vector<PlayerId> Messenger::unreadSenders(PlayerId reader, Time until) {
+    return _database.integers("SELECT DISTINCT sender FROM messages WHERE recipient = ? AND unread AND at <= ?",
+                              {reader, until});
+}
+
+std::int64_t Messenger::unreadFrom(PlayerId reader, PlayerId partner) {
+    return _database.integer("SELECT count(*) FROM messages WHERE recipient = ? AND sender = ? AND unread",
+                             {reader, partner});
+}
+
+std::int64_t Messenger::unreadTotal(PlayerId reader) {
+    return _database.integer("SELECT count(*) FROM messages WHERE recipient = ? AND unread", {reader});
+}
+
+void Messenger::setBlock(PlayerId player, PlayerId other, Block level) {
+    _database.run("REPLACE INTO blocks VALUES (?, ?, ?)", {player, other, static_cast<int>(level)});
+}
+
+Block Messenger::block(PlayerId player, PlayerId other) {
+    return static_cast<Block>(
+        _database.integer("SELECT level FROM blocks WHERE player = ? AND other = ?", {player, other}));
+}
+
+bool Messenger::eitherBlocks(PlayerId one, PlayerId other, Block level) {
+    return block(one, other) >= level || block(other, one) >= level;
+}
+
+} // namespace server

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "server/game/calendar.h"
+#include "server/game/players.h"
+
+namespace server {
+
+struct Message {
+    std::int64_t id;
+    PlayerId sender;
+    std::string text;
+    Time at;
+    bool unread;
+};
+
+// Each level includes the one before it.
+enum class Block { None, Messages, Matches };
+
+// Conversations between two players, and who has blocked whom.
+class Messenger {
+public:
+    explicit Messenger(Database& database) : _database(database) {}
+
+    void send(const Player& sender, const Player& recipient, const std::string& text);
+
+    // The reader's copy of the conversation, oldest first. What the partner wrote counts as read from then on.
+    std::vector<Message> read(PlayerId reader, PlayerId partner);
+
+    // Deletes the reader's copy; the partner keeps his.
+    void forget(PlayerId reader, PlayerId partner);
+
+    // Who wrote to the reader, the latest first.
+    std::vector<PlayerId> senders(PlayerId reader);
+
+    // Who wrote something, by that time, that the reader has not read.
+    std::vector<PlayerId> unreadSenders(PlayerId reader, Time until);
+
+    std::int64_t unreadFrom(PlayerId reader, PlayerId partner);
+    std::int64_t unreadTotal(PlayerId reader);
+
+    void setBlock(PlayerId player, PlayerId other, Block level);
+    Block block(PlayerId player, PlayerId other);
+    bool eitherBlocks(PlayerId one, PlayerId other, Block level);
+
+private:
+    Database& _database;
+};
+
+} // namespace server

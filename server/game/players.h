@@ -1,0 +1,69 @@
+#pragma once
+
+#include "server/catalogue/catalogue.h"
+#include "server/store/database.h"
+
+#include <optional>
+
+namespace server {
+
+using PlayerId = std::int64_t;
+
+// The opponent in a solo match.
+inline constexpr PlayerId nobody = 0;
+
+struct Player {
+    PlayerId id = nobody;
+    std::string code;
+    bool house = false;
+    std::string guestKey;
+    std::string email;
+    std::string passwordHash;
+    std::string facebookId;
+    std::string name;
+    std::string avatar;
+    std::string country;
+    std::string birthDate;
+    Language language = Language::English;
+    bool optedIn = false;
+    bool messengerOn = true;
+    bool streaming = false;
+    std::int64_t logins = 0;
+    std::int64_t translations = 0;
+};
+
+// Who plays here, their gold and their login tokens.
+class Players {
+public:
+    static constexpr int startingGold = 300;
+
+    explicit Players(Database& database) : _database(database) {}
+
+    Player create(bool house);
+    void save(const Player& player);
+
+    // `nobody` gives a nameless player with the code "0".
+    Player get(PlayerId id);
+
+    // The game names an opponent by his code or by his Facebook id; the two never look alike.
+    std::optional<Player> named(const std::string& codeOrFacebookId);
+    std::optional<Player> withEmail(const std::string& email);
+    std::optional<Player> guestOf(const std::string& installationId);
+    std::vector<Player> all();
+
+    // Gold is kept out of Player, so that saving a record read earlier cannot undo a payout.
+    std::int64_t gold(PlayerId id);
+    void addGold(PlayerId id, std::int64_t amount);
+
+    std::string openSession(PlayerId id);
+    void closeSession(const std::string& token);
+    std::optional<Player> loggedInWith(const std::string& token);
+
+private:
+    std::vector<Player> select(const std::string& condition, const Database::Values& values);
+    std::optional<Player> find(const std::string& condition, const std::string& value);
+
+    Database& _database;
+};
+
+} // namespace server

@@ -1,0 +1,68 @@
+#include "server/game/game.h"
+#include "server/web/routes.h"
+
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+constexpr const char* loopback = "127.0.0.1";
+
+// Returns the port.
+int bindToLoopback(httplib::Server& http, int port) {
+    // The library's default options would let two servers share a port without a word.
+    int listener = -1;
+    http.set_socket_options([&listener](int socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        listener = socket;
+    });
+    const int bound = port == 0 ? http.bind_to_any_port(loopback) : http.bind_to_port(loopback, port) ? port : -1;
+    http.set_socket_options(nullptr);
+    if (bound < 0)
+        throw std::runtime_error("cannot listen on port " + std::to_string(port));
+    // Its backlog of five would make the game's bursts of downloads wait a second for a retransmission.
+    listen(listener, SOMAXCONN);
+    return bound;
+}
+
+// Threads started from here on inherit the mask, so that only sigwait() receives these signals.
+sigset_t blockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const server::Options options = server::parseOptions({argv + 1, argv + argc});
+    const sigset_t stopSignals = blockStopSignals();
+    std::filesystem::create_directories(options.dataDir);
+    server::Game game(options);
+
+    httplib::Server http;
+    // An idle connection would hold one of the few threads, and delay the exit.
+    http.set_keep_alive_max_count(1);
+    http.set_keep_alive_timeout(1);
+    http.set_tcp_nodelay(true);
+    server::addRoutes(http, game, options);
+    const int port = bindToLoopback(http, options.port);
+
+    const std::jthread listening([&http] { http.listen_after_bind(); });
+    while (!http.is_running()) // stop() has no effect before that
+        std::this_thread::yield();
+    std::cout << "listening on http://" << loopback << ':' << port << '/' << std::endl;
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    http.stop();
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+}

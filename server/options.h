@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace server {
+
+// The command line, and where the build left the files that the server reads.
+struct Options {
+    int port = 8765;
+    std::filesystem::path dataDir;
+    std::filesystem::path overlay;
+    std::chrono::milliseconds houseDelay{3000};
+    std::optional<std::chrono::seconds> periodLength;
+
+    std::filesystem::path catalogue;
+    std::filesystem::path site;
+    std::filesystem::path media;
+    std::filesystem::path translations;
+};
+
+// Throws, with the usage as the message, on anything it does not understand.
+Options parseOptions(const std::vector<std::string>& arguments);
+
+} // namespace server

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace server {
+
+// One result row. A NULL reads as 0 or as the empty text.
+class Row {
+public:
+    explicit Row(std::vector<std::string> cells) : _cells(std::move(cells)) {}
+
+    const std::string& text(std::size_t column) const { return _cells.at(column); }
+    std::int64_t integer(std::size_t column) const { return text(column).empty() ? 0 : std::stoll(text(column)); }
+
+private:
+    std::vector<std::string> _cells;
+};
+
+// An SQLite connection. Values reach it only as bound parameters; every failure throws.
+class Database {
+public:
+    using Value = std::variant<std::int64_t, std::string>;
+    using Values = std::vector<Value>;
+
+    // Creates the file and its tables when they are missing.
+    explicit Database(const std::filesystem::path& file);
+
+    std::vector<Row> run(const std::string& sql, const Values& values = {});
+
+    // The first cell of the first row, or 0 without a row.
+    std::int64_t integer(const std::string& sql, const Values& values = {});
+
+    // The first cell of every row.
+    std::vector<std::int64_t> integers(const std::string& sql, const Values& values = {});
+    std::vector<std::string> texts(const std::string& sql, const Values& values = {});
+
+    // Runs `work`, and undoes all that it wrote if it throws. Calls may be nested.
+    template <typename Work>
+    auto atomically(Work work) {
+        run("SAVEPOINT work");
+        try {
+            auto result = work();
+            run("RELEASE work");
+            return result;
+        } catch (...) {
+            run("ROLLBACK TO work");
+            run("RELEASE work");
+            throw;
+        }
+    }
+
+private:
+    void check(int status) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+} // namespace server

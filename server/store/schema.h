@@ -1,0 +1,76 @@
+#pragma once
+
+namespace server {
+
+// Times are milliseconds since 1970, UTC.
+inline constexpr const char* schema = R"sql(
+CREATE TABLE IF NOT EXISTS players (
+    id            INTEGER PRIMARY KEY,
+    code          TEXT NOT NULL UNIQUE,
+    house         INTEGER NOT NULL,
+    guest_key     TEXT NOT NULL DEFAULT '',   -- the installation id, while it is a guest's only credential
+    email         TEXT NOT NULL DEFAULT '',
+    password_hash TEXT NOT NULL DEFAULT '',
+    facebook_id   TEXT NOT NULL DEFAULT '',
+    name          TEXT NOT NULL DEFAULT '',
+    avatar        TEXT NOT NULL DEFAULT '',
+    country       TEXT NOT NULL DEFAULT '',
+    birth_date    TEXT NOT NULL DEFAULT '',
+    french        INTEGER NOT NULL DEFAULT 0,
+    opted_in      INTEGER NOT NULL DEFAULT 0,
+    messenger_on  INTEGER NOT NULL DEFAULT 1,
+    streaming     INTEGER NOT NULL DEFAULT 0,
+    logins        INTEGER NOT NULL DEFAULT 0,
+    translations  INTEGER NOT NULL DEFAULT 0,
+    gold          INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, player INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS answered_posts (key TEXT PRIMARY KEY, answer TEXT NOT NULL, at INTEGER NOT NULL);
+
+CREATE TABLE IF NOT EXISTS matches (
+    id         INTEGER PRIMARY KEY AUTOINCREMENT,   -- never reused: the game keeps unsent answers under it
+    challenger INTEGER NOT NULL,
+    opponent   INTEGER NOT NULL,                    -- 0 in a solo match
+    playlist   TEXT NOT NULL,
+    category   INTEGER NOT NULL,
+    questions  TEXT NOT NULL,
+    stage      INTEGER NOT NULL,
+    changed_at INTEGER NOT NULL,
+    reminded   INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS matches_by_stage ON matches (stage);
+CREATE TABLE IF NOT EXISTS turns (
+    match   INTEGER NOT NULL,
+    player  INTEGER NOT NULL,
+    answers TEXT NOT NULL,
+    score   INTEGER NOT NULL,
+    xp      INTEGER NOT NULL,   -- the player's experience of the playlist after this turn
+    PRIMARY KEY (match, player)
+);
+CREATE INDEX IF NOT EXISTS turns_by_player ON turns (player);
+
+-- Each finished duel twice, once from either side.
+CREATE VIEW IF NOT EXISTS outcomes AS
+    SELECT m.id AS match, m.category, m.changed_at AS at, mine.player, theirs.player AS rival,
+           mine.score, theirs.score AS rival_score
+    FROM matches m JOIN turns mine ON mine.match = m.id
+                   JOIN turns theirs ON theirs.match = m.id AND theirs.player != mine.player;
+
+CREATE TABLE IF NOT EXISTS likes (player INTEGER, track TEXT, at INTEGER NOT NULL, PRIMARY KEY (player, track));
+CREATE TABLE IF NOT EXISTS favourites (player INTEGER, playlist TEXT, PRIMARY KEY (player, playlist));
+
+CREATE TABLE IF NOT EXISTS messages (
+    id                INTEGER PRIMARY KEY,
+    sender            INTEGER NOT NULL,
+    recipient         INTEGER NOT NULL,
+    text              TEXT NOT NULL,
+    at                INTEGER NOT NULL,
+    unread            INTEGER NOT NULL DEFAULT 1,
+    kept_by_sender    INTEGER NOT NULL DEFAULT 1,
+    kept_by_recipient INTEGER NOT NULL DEFAULT 1
+);
+CREATE INDEX IF NOT EXISTS messages_by_recipient ON messages (recipient, unread);
+CREATE TABLE IF NOT EXISTS blocks (player INTEGER, other INTEGER, level INTEGER NOT NULL, PRIMARY KEY (player, other));
+)sql";
+
+} // namespace server

@@ -1,0 +1,38 @@
+#include "server/web/exchange.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace server {
+
+std::string hostOf(const Request& request) {
+    static const std::regex plainHost(R"([A-Za-z0-9.\-]+(:\d+)?)");
+    const std::string host = request.get_header_value("Host");
+    return host.size() < 256 && std::regex_match(host, plainHost) ? host : "127.0.0.1";
+}
+
+void sendJson(Response& response, const nlohmann::ordered_json& body, int status) {
+    response.status = status;
+    response.set_content(body.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace), "application/json");
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored))
+        return std::nullopt;
+    std::ostringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    return content.str();
+}
+
+std::string fillIn(std::string text, const std::map<std::string, std::string>& values) {
+    for (const auto& [name, value] : values) {
+        const std::string mark = "{{" + name + "}}";
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
+} // namespace server

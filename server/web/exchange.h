@@ -1,0 +1,27 @@
+#pragma once
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+// What the routes share.
+namespace server {
+
+using httplib::Request;
+using httplib::Response;
+
+// The host and port by which the client reached us, safe to put into an address.
+std::string hostOf(const Request& request);
+
+void sendJson(Response& response, const nlohmann::ordered_json& body, int status = 200);
+
+// Nothing unless it is a regular file.
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+// Replaces each {{name}} by its value.
+std::string fillIn(std::string text, const std::map<std::string, std::string>& values);
+
+} // namespace server

@@ -1,0 +1,108 @@
+#include "tests/server/client.h"
+
+#include <fstream>
+
+namespace {
+
+using Accounts = ServerTest;
+
+TEST_F(Accounts, BadCredentialsAreRefused) {
+    const std::pair<Json, int> cases[] = {
+        {credentials("ann", "identif", std::string(40, 'b')), 2},
+        {credentials("nobody", "identif"), 2},
+        {credentials("ANN", "inscrip"), 2},
+        {credentials("a b", "inscrip"), 4},
+        {credentials("eve", "inscrip", "not a digest"), 32},
+        {credentials("' OR ''='", "identif"), 2},
+        {{{"invite", "0"}}, 2},
+        {{{"invite", "0"}, {"idfb", "9001"}}, 24}, // a house player
+        {{{"invite", "0"}, {"idfb", ann.code}}, 24},
+    };
+    for (const auto& [login, error] : cases)
+        EXPECT_EQ(Client{server}.logIn(login), Json({{"err_ge", 0}, {"err0", error}})) << login;
+}
+
+TEST_F(Accounts, AGuestIsKnownByHisInstallationAndKeepsEverythingOnSigningUp) {
+    const Json asGuest{{"invite", "1"}, {"langue_jeu", "FR"}};
+    Client guest{server}, other{server};
+    EXPECT_EQ(guest.logIn(asGuest)["rep82"]["titre"], "Bienvenue !");
+    other.logIn(asGuest);
+    const std::string code = guest.code;
+    EXPECT_NE(other.code, code) << "two identical first posts";
+    EXPECT_FALSE(guest.logIn(asGuest).contains("rep82"));
+    EXPECT_EQ(guest.code, code);
+
+    EXPECT_EQ(guest.logIn(credentials("gus", "inscrip"))["rep0"]["nouveau"], "1");
+    EXPECT_EQ(guest.code, code);
+    guest.logIn(asGuest);
+    EXPECT_NE(guest.code, code) << "the account now needs its password";
+}
+
+TEST_F(Accounts, ProfileEditsAreCheckedAndLast) {
+    const std::pair<Json, int> refused[] = {
+        {{{"pseudo", std::string(21, 'x')}}, 5},
+        {{{"email", "bob@example.org"}}, 4},
+        {{{"pseudo", "Kept out"}, {"dnaiss", "1990-02-30"}}, 33},
+    };
+    for (const auto& [edit, error] : refused)
+        EXPECT_EQ(ann.errorOf(54, edit), error) << edit;
+    EXPECT_EQ(bob.ask(38, {{"code_joueur", ann.code}})["nom_adv"], "ann");
+
+    const std::string changed(40, 'c');
+    ann.post({{"54", {{"pseudo", "Zoé"}, {"mdp", changed}, {"dnaiss", "1990-02-28"}}}, {"83", {{"optin", "1"}}}});
+    ann.ask(31, {{"code_pays", "BE"}});
+    server.restart();
+    const Json me = ann.logIn(credentials("ann", "identif", changed)).at("rep0");
+    EXPECT_EQ(Json({me["pseudo"], me["dnaiss"], me["optin"], me["pays"]}), Json({"Zoé", "1990-02-28", "O", "BE"}));
+
+    std::ostringstream stored;
+    stored << std::ifstream(server.folder() / "data/leitmotif.sqlite").rdbuf();
+    EXPECT_NE(stored.str().find("ann@example.org"), std::string::npos);
+    EXPECT_EQ(stored.str().find(changed), std::string::npos);
+}
+
+TEST_F(Accounts, ATokenIsNeededAndEndsWithTheLogout) {
+    ann.ask(2);
+    for (const std::string& token : {ann.token, std::string(), std::string("guess")})
+        EXPECT_EQ((Client{server, token}.post({{"15", none}})), Json({{"err_ge", 2}}));
+    EXPECT_EQ(ann.errorOf(53, {{"email", "ann@example.org"}}), 0);
+    EXPECT_EQ(ann.errorOf(53, {{"email", "eve@example.org"}}), 4);
+}
+
+TEST_F(Accounts, APostSentAgainIsAnsweredAgainButAppliedOnce) {
+    const Json debit{{"1", {{"credit", 0}, {"debit", 60}, {"libelle", "debit_50/50"}}}};
+    const Json first = ann.post(debit);
+    server.restart();
+    EXPECT_EQ(ann.postAgain(), first);
+    EXPECT_EQ(ann.post(debit)["rep1"]["solde"], "180");
+
+    Client eve{server};
+    const Json signedUp = eve.post({{"0", credentials("eve", "inscrip")}});
+    EXPECT_EQ(eve.postAgain(), signedUp);
+}
+
+TEST_F(Accounts, GoldCannotBeOverdrawnOrMadeUp) {
+    EXPECT_EQ(ann.errorOf(1, {{"debit", 301}}), 16);
+    EXPECT_EQ(ann.errorOf(1, {{"debit", -5}}), 6);
+    EXPECT_EQ(ann.errorOf(1, {{"credit", 5}, {"libelle", "gift"}}), 6);
+    EXPECT_EQ(ann.ask(1, {{"credit", 20}, {"libelle", "interstitial_gain"}})["solde"], "320");
+}
+
+TEST_F(Accounts, EverySubRequestIsKnownAndSurvivesNonsense) {
+    Json nonsense = none;
+    for (const char* key : {"code_adv", "id_musique", "id_playlist", "tab_pl", "msg", "email", "debit", "lst_code"})
+        nonsense[key] = Json::array({1.5, nullptr});
+    for (const int request : {0,  1,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 27,
+                              30, 31, 36, 37, 38, 39, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58,
+                              59, 60, 61, 64, 68, 69, 70, 71, 73, 74, 76, 77, 79, 80, 81, 83, 2}) {
+        EXPECT_EQ(ann.errorOf(request, "text"), 6) << request;
+        for (const Json& parameters : {nonsense, none})
+            EXPECT_NE(ann.errorOf(request, parameters), 8) << request;
+    }
+    EXPECT_EQ(bob.errorOf(99), 8);
+    for (const std::string& batch : {std::string("{"), std::string(30000, '[') + std::string(30000, ']')})
+        EXPECT_EQ(server.post("/serveur/serveur.php", {{"dde", batch}}).body, R"({"err_ge":3})");
+    EXPECT_EQ(bob.errorOf(50, {{"log", std::string(20000, 'x')}}), 0) << "a form above the HTTP library's limit";
+}
+
+} // namespace

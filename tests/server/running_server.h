@@ -1,0 +1,32 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <filesystem>
+
+// The real server, as a child process on a free port with a data folder of its own. House players act at once.
+class RunningServer {
+public:
+    RunningServer();
+    RunningServer(const RunningServer&) = delete;
+    RunningServer& operator=(const RunningServer&) = delete;
+    ~RunningServer();
+
+    // The data folder stays; the port changes.
+    void restart(const std::vector<std::string>& options = {});
+
+    const std::filesystem::path& folder() const { return _folder; }
+    const std::string& url() const { return _url; } // without a final slash
+
+    // `address` is a path, or a whole URL of this server.
+    httplib::Response get(const std::string& address) const;
+    httplib::Response post(const std::string& path, const httplib::Params& form) const;
+
+private:
+    void start(const std::vector<std::string>& options);
+    void stop();
+
+    std::filesystem::path _folder;
+    std::string _url;
+    pid_t _process = 0;
+};

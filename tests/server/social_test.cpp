@@ -1,0 +1,101 @@
+#include "tests/server/client.h"
+
+namespace {
+
+using Social = ServerTest;
+
+int say(Client& me, const std::string& to, const std::string& text) {
+    return me.errorOf(60, {{"code_adv", to}, {"msg", text}});
+}
+
+Json messages(Client& me, const std::string& partner, const char* refresh) {
+    return me.ask(58, {{"code_adv", partner}, {"maj", refresh}})["tab_msg"];
+}
+
+Json state(Client& me, const Client& other) {
+    return me.ask(55, {{"lst_code", other.code}})["tab_joueurs"][0]["msg"];
+}
+
+TEST_F(Social, ARefreshBringsOnlyThePartnersNewMessages) {
+    say(ann, bob.code, "1 + 1 & é");
+    EXPECT_EQ(bob.ask(15)["msg_non_lus"], "1");
+    EXPECT_EQ(bob.ask(56)["tab_joueurs"][0]["nb"], "1");
+    EXPECT_EQ(messages(bob, ann.code, "0")[0]["msg"], "1 + 1 & é");
+    say(bob, ann.code, "two");
+    say(ann, bob.code, "three");
+    EXPECT_EQ(column(messages(bob, ann.code, "1"), "msg"), Json::array({"three"}));
+    EXPECT_EQ(messages(bob, ann.code, "1"), Json::array());
+
+    bob.ask(57, {{"code_adv", ann.code}});
+    EXPECT_EQ(messages(bob, ann.code, "0"), Json::array());
+    EXPECT_EQ(column(messages(ann, bob.code, "0"), "exp"), Json({"moi", "adv", "moi"}));
+
+    Client eve{server};
+    eve.logIn({{"invite", "1"}});
+    EXPECT_EQ(messages(eve, ann.code, "0"), Json::array());
+    EXPECT_EQ(say(eve, ann.code, std::string(141, 'x')), 11);
+}
+
+TEST_F(Social, BlockingAndSwitchingOffStopMessages) {
+    bob.ask(61, {{"code_adv", ann.code}, {"block", "2"}});
+    EXPECT_EQ(say(ann, bob.code, "hello"), 34);
+    EXPECT_EQ(ann.errorOf(8, {{"id_playlist", "classics"}, {"code_adv", bob.code}}), 34);
+    EXPECT_EQ(state(ann, bob), "-999");
+    EXPECT_EQ(state(bob, ann), "-998");
+    bob.ask(61, {{"code_adv", ann.code}, {"block", "-1"}});
+    EXPECT_EQ(say(ann, bob.code, "hello"), 0);
+    bob.ask(18, {{"msg", "0"}});
+    EXPECT_EQ(say(ann, bob.code, "hello"), 41);
+    EXPECT_EQ(state(ann, bob), "-997");
+}
+
+TEST_F(Social, AHousePlayerAnswersWithSomethingThatCanBeTranslated) {
+    say(ann, "9002", "Hello");
+    EXPECT_EQ(messages(ann, "9002", "1").at(0)["msg"], "Bonjour ! On fait une partie ?");
+    const std::string service =
+        Json::parse(server.get("/config/settings/android.json?t=1").body)["Messagerie"]["GoogleTradURL"];
+    const auto answer = server.get(service + "?key=k&target=en&q=Bonjour ! On fait une partie %3F");
+    EXPECT_EQ(Json::parse(answer.body)["data"]["translations"][0]["translatedText"], "Hello! Ready for a match?");
+    EXPECT_EQ(server.get(service + "?key=k&target=en&q=Inconnu").status, 400);
+}
+
+TEST_F(Social, FacebookUsersAreFriendsAndCanBeChallengedByTheirId) {
+    Client fay{server};
+    fay.logIn({{"invite", "0"}, {"idfb", "42"}});
+    EXPECT_EQ(fay.ask(10, {{"prenom", "Fay"}, {"nom", "Émery"}})["pseudo"], "Fay É.");
+    const Json profile = Json::parse(server.get("/graph/me?fields=id&access_token=standin-7&name=Gus Van Sant").body);
+    EXPECT_EQ(profile["last_name"], "Van Sant");
+    EXPECT_EQ(column(profile["friends"]["data"], "id"), Json({"9001", "9002", "9003", "42"}));
+    EXPECT_EQ(server.get("/graph/me/permissions?access_token=forged").status, 400);
+    EXPECT_EQ(ann.challenge("42")["code_adv"], fay.code);
+}
+
+TEST_F(Social, SharedFavouritesRaiseAffinity) {
+    const Json favourites{{"tab_pl", {{"0", {{"id_playlist", "binge"}, {"jaime", "1"}}}}}};
+    ann.ask(47, favourites);
+    EXPECT_NE(ann.ask(38, {{"code_joueur", bob.code}})["cp_total"], "100");
+    bob.ask(47, favourites);
+    EXPECT_EQ(ann.ask(38, {{"code_joueur", bob.code}})["cp_total"], "100");
+    EXPECT_EQ(ann.ask(36)["tab_joueurs"][0]["nom_adv"], "bob");
+}
+
+TEST_F(Social, LikesShowInTheLibraryAndFollowTheStreamingLink) {
+    const Json challenge = ann.challenge("0");
+    const Json tracks = column(challenge["tab_questions"], "id_musique");
+    EXPECT_EQ(ann.ask(12, {{"id_musique", tracks[1]}, {"jaime", "1"}})["synchro"], "non");
+    EXPECT_EQ(ann.play(challenge, "WWWWW")["jaime"], Json({"0", "1", "0", "0", "0"}));
+    EXPECT_EQ(column(ann.ask(68)["tab_musiques"], "id_musique"), tracks);
+    EXPECT_EQ(bob.ask(27)["tab_jaime"], Json::array());
+
+    EXPECT_EQ(server.post("/connexion_deezer.php?token=forged", {}).status, 403);
+    const std::string page = "/connexion_deezer.php?token=" + ann.token + "&webview=1";
+    EXPECT_EQ(server.get(page).status, 200);
+    EXPECT_EQ(ann.ask(70)["connexion"], "0");
+    EXPECT_NE(server.post(page, {}).body.find("leitmotif://success"), std::string::npos);
+    EXPECT_EQ(ann.ask(70)["connexion"], "2");
+    EXPECT_EQ(column(ann.ask(27)["tab_jaime"], "synchro"), Json::array({"ok"}));
+    ann.ask(71);
+    EXPECT_EQ(ann.ask(13, {{"id_musique", tracks[1]}})["synchro"], "non");
+}
+
+} // namespace
