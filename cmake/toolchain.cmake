@@ -13,6 +13,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     # Without the time stamp, ccache can reuse a precompiled header.
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # std::stable_sort of libstdc++ 12 calls a deprecated function, and Clang blames the caller.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 option(LEITMOTIF_SANITIZE "Build with AddressSanitizer and UBSan" OFF)

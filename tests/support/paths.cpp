@@ -1,6 +1,9 @@
 #include "support/paths.h"
 
 #include <QCoreApplication>
+#include <QFile>
+
+#include <stdexcept>
 
 QString sourcePath(const QString& relative) {
     return SOURCE_DIR "/" + relative;
@@ -8,4 +11,11 @@ QString sourcePath(const QString& relative) {
 
 QString buildPath(const QString& relative) {
     return QCoreApplication::applicationDirPath() + '/' + relative;
+}
+
+QByteArray readFile(const QString& file) {
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot read " + file.toStdString());
+    return input.readAll();
 }

@@ -1,0 +1,3 @@
+import Leitmotif
+
+GamePage {}

@@ -1,0 +1,127 @@
+#include "support/journey_test.h"
+
+#include "core/l10n/translate.h"
+#include "core/ui/audio/audio_manager.h"
+#include "platform/device/application.h"
+#include "support/other_game.h"
+
+using Login = JourneyTest;
+
+TEST_F(Login, ANewcomerGetsMusicAndTheTutorialOnceTheButtonsAreThere) {
+    showsTutorials = true;
+    start();
+    driver->until("tutorial");
+    EXPECT_TRUE(driver->shows("GuestLogin"));
+    EXPECT_TRUE(AudioManager::instance()->IsPlayingMusic());
+
+    driver->tap("tutorial");
+    driver->wait(0.6);
+    inspect("login_tutorial");
+    ASSERT_TRUE(driver->shows("tutorial")) << "too early a tap must not close it";
+    driver->tap("tutorial");
+    driver->step();
+    EXPECT_FALSE(driver->shows("tutorial"));
+    inspect("login");
+
+    driver->tap("GuestLogin");
+    driver->until("Lobby");
+    EXPECT_FALSE(AudioManager::instance()->IsPlayingMusic());
+}
+
+TEST_F(Login, BadInputGetsItsPopupAndSendsNothing) {
+    speakFrench();
+    start();
+    driver->until("AccountLogin");
+    // From here on any request would end in the network error instead.
+    driver->wait(0.5);
+    server.stop();
+    driver->tap("AccountLogin");
+
+    for (const auto& [email, password, key] : {std::tuple{"ada@example", "popcorn", "Creer.Erreur1"},
+                                               {"ada@example.org", "four", "PasswordError"},
+                                               {"ada@example.org", "twenty-one characters", "PasswordError"}}) {
+        driver->type("loginEmail", email);
+        driver->type("loginPassword", password);
+        driver->tap("ValidateLogin");
+        EXPECT_EQ(popupMessage(), translate(key));
+        answerPopup();
+        EXPECT_EQ(driver->text("loginEmail"), email);
+    }
+    inspect("login_account");
+
+    driver->type("loginPassword", "popcorn");
+    driver->tap("ValidateLogin");
+    EXPECT_EQ(popupMessage(), translate("NetworkError"));
+    inspect("popup_error");
+}
+
+TEST_F(Login, ARegisteredPlayerIsLoggedInAgainAfterARestart) {
+    server.start();
+    OtherGame(server.url(), options.dataDir).registerAccount("ada@example.org");
+
+    start();
+    driver->until("Lobby");
+}
+
+TEST_F(Login, AKnownAddressCannotRegisterAgainButCanAskForItsPassword) {
+    server.start();
+    OtherGame(server.url(), folder.filePath("other")).registerAccount("ada@example.org");
+
+    start();
+    driver->until("AccountLogin");
+    driver->tap("AccountLogin");
+    driver->tap("AccountRegistration");
+    driver->tap("AccountTerms");
+    driver->wait(0.5);
+    inspect("login_terms");
+    driver->tap("back");
+    driver->type("registrationEmail", "ada@example.org");
+    driver->type("registrationPassword", "another");
+    inspect("login_registration");
+    driver->tap("ValidateRegistration");
+    EXPECT_EQ(popupMessage(), translate("EmailKnownError"));
+    answerPopup();
+
+    driver->tap("back");
+    driver->tap("AccountPassword");
+    for (const auto& [email, key] :
+         {std::pair{"bob@example.org", "EmailUnknownError"}, {"ada@example.org", "MotDePasse.Oubli.Confirmation"}}) {
+        driver->type("passwordForgottenEmail", email);
+        driver->tap("ValidatePassword");
+        EXPECT_EQ(popupMessage(), translate(key));
+        answerPopup();
+    }
+    EXPECT_TRUE(driver->shows("ValidateLogin"));
+}
+
+TEST_F(Login, ACancelledFacebookLoginBringsTheButtonsBack) {
+    start();
+    driver->until("FacebookLogin");
+    driver->tap("FacebookLogin");
+    driver->until("facebookCancel");
+    inspect("facebook_dialog");
+    driver->tap("facebookCancel");
+    driver->until("FacebookLogin");
+    loginWithFacebook();
+}
+
+TEST_F(Login, WithoutAServerTheGameSaysSoAndStaysUsable) {
+    launch();
+    EXPECT_EQ(popupMessage(), translate("NetworkError"));
+    answerPopup();
+    driver->until("GuestLogin");
+}
+
+TEST_F(Login, TheBackKeyOffersToQuit) {
+    start();
+    driver->until("GuestLogin");
+    driver->back();
+    answerPopup("secondButton");
+    EXPECT_FALSE(Application::exitStatus());
+
+    driver->back();
+    EXPECT_THAT(popupMessage().toStdString(), testing::HasSubstr("Leitmotif"));
+    inspect("popup_quit");
+    answerPopup();
+    EXPECT_EQ(Application::exitStatus(), 0);
+}

@@ -1,0 +1,94 @@
+#include "support/journey_test.h"
+
+#include "core/l10n/language_manager.h"
+#include "launcher/scene_table.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/key_value_store.h"
+#include "support/screen_audit.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr double PopupSlide = 0.75;
+
+} // namespace
+
+void markTutorialsSeen(const QString& dataDir) {
+    if (SceneManager::names().isEmpty())
+        registerScenes();
+    QDir().mkpath(dataDir);
+    KeyValueStore store(dataDir + "/store.json");
+    for (const QString& scene : SceneManager::names())
+        store.setInt("Tuto" + scene, 1);
+}
+
+JourneyTest::JourneyTest() {
+    server.changeSettings({{"Interstitials", {{"enableModule", false}}}});
+}
+
+void JourneyTest::start() {
+    if (game)
+        return;
+    if (!server.isRunning())
+        server.start();
+    if (!showsTutorials)
+        markTutorialsSeen(options.dataDir);
+    options.server = server.url();
+    launch();
+}
+
+void JourneyTest::loginAsGuest() {
+    start();
+    driver->until("GuestLogin");
+    driver->tap("GuestLogin");
+    driver->until("Lobby");
+    driver->wait(1);
+}
+
+void JourneyTest::registerAccount(const QString& email, const QString& password) {
+    start();
+    driver->until("AccountLogin");
+    driver->tap("AccountLogin");
+    driver->tap("AccountRegistration");
+    driver->type("registrationEmail", email);
+    driver->type("registrationPassword", password);
+    driver->tap("ValidateRegistration");
+    answerPopup();
+    driver->until("Lobby");
+    driver->wait(1);
+}
+
+void JourneyTest::loginWithFacebook() {
+    start();
+    driver->until("FacebookLogin");
+    driver->tap("FacebookLogin");
+    driver->until("facebookConfirm");
+    driver->tap("facebookConfirm");
+    driver->until("Lobby");
+    driver->wait(1);
+}
+
+QString JourneyTest::popupMessage() {
+    driver->until("popup");
+    driver->wait(PopupSlide);
+    const QQuickItem* popup = driver->item("popup");
+    return popup->findChild<QQuickItem*>("messageText")->property("text").toString();
+}
+
+void JourneyTest::answerPopup(const QString& button) {
+    popupMessage();
+    driver->tap(driver->item("popup")->findChild<QQuickItem*>(button));
+    driver->wait(PopupSlide);
+}
+
+void JourneyTest::inspect(const QString& name) {
+    driver->render();
+    if (const QString shots = qEnvironmentVariable("LEITMOTIF_SHOTS"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        const QString language = LanguageManager::instance->GetLanguageCode().toLower();
+        driver->shot(QString("%1/%2_%3_%4.png").arg(shots, name, language).arg(options.size.width()));
+    }
+    for (const QString& fault : auditScreen())
+        ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "support/game_test.h"
+#include "support/local_server.h"
+
+// Keeps every tutorial from opening by itself in the game whose data is there.
+void markTutorialsSeen(const QString& dataDir);
+
+// The whole game against the local server, played through the driver.
+// Tutorials and in-game notices stay out of the way unless the test sets `showsTutorials` or changes the settings.
+class JourneyTest : public GameFixture {
+protected:
+    JourneyTest();
+
+    // Starts the server, unless it runs already, and the game.
+    void start();
+    // Before start().
+    static void speakFrench() { qputenv("LANG", "fr_FR.UTF-8"); }
+
+    // Each starts the game and ends in the lobby.
+    void loginAsGuest();
+    void registerAccount(const QString& email = "ada@example.org", const QString& password = "popcorn");
+    void loginWithFacebook();
+
+    // Waits for the popup and returns its message.
+    QString popupMessage();
+    // Waits for the popup, taps one of its buttons and lets it close.
+    void answerPopup(const QString& button = "firstButton");
+
+    // Fails on an empty or untranslated label, a nameless button, or a control off the canvas or under another.
+    // With LEITMOTIF_SHOTS set to a folder, also saves a screenshot there.
+    void inspect(const QString& name);
+
+    LocalServer server{folder.filePath("server")};
+    bool showsTutorials = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/data/json.h"
+
+#include <QProcess>
+
+// The game in a process of its own, driven by the driver's command lines: a second player, or an earlier run.
+class OtherGame {
+public:
+    OtherGame(const QString& serverUrl, const QString& dataDir, const QStringList& arguments = {});
+    OtherGame(const OtherGame&) = delete;
+    OtherGame& operator=(const OtherGame&) = delete;
+    // Quits normally, unless it was killed.
+    ~OtherGame();
+
+    Json send(const QString& command);
+    // Throws on the first command that fails.
+    void run(const QStringList& commands);
+    // The texts of the visible items of that name.
+    QStringList texts(const QString& name);
+
+    void registerAccount(const QString& email, const QString& password = "popcorn");
+    void kill();
+
+private:
+    QProcess _process;
+};
