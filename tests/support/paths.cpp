@@ -13,6 +13,10 @@ QString buildPath(const QString& relative) {
     return QCoreApplication::applicationDirPath() + '/' + relative;
 }
 
+QString mediaPath(const QString& relative) {
+    return MEDIA_DIR "/" + relative;
+}
+
 QByteArray readFile(const QString& file) {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))

@@ -6,6 +6,8 @@
 QString sourcePath(const QString& relative);
 // A file of the build folder.
 QString buildPath(const QString& relative);
+// A file that the build rendered.
+QString mediaPath(const QString& relative);
 
 // Throws when the file cannot be read.
 QByteArray readFile(const QString& file);

@@ -47,7 +47,7 @@ StageTest::StageTest() : stage(options.size), driver(stage) {
     Stores::open(options.dataDir);
 }
 
-QQuickItem* StageTest::create(const QString& qml) {
+QQuickItem* FixtureBase::create(const QString& qml) {
     QQmlComponent component(Stage::engine());
     component.setData("import QtQuick\nimport Leitmotif\n" + qml.toUtf8(), QUrl("qrc:/test.qml"));
     return instantiate(&component, Stage::keptLayer());

@@ -18,6 +18,9 @@ protected:
 
     void TearDown() override;
 
+    // Makes an object from QML text, with QtQuick and Leitmotif imported.
+    static QQuickItem* create(const QString& qml);
+
     bool logged(const QString& text) const { return !log.filter(text).isEmpty(); }
 
     QTemporaryDir folder;
@@ -30,9 +33,6 @@ protected:
 class StageTest : public FixtureBase {
 protected:
     StageTest();
-
-    // Makes an object from QML text, with QtQuick and Leitmotif imported.
-    QQuickItem* create(const QString& qml);
 
     Stage stage;
     Driver driver;

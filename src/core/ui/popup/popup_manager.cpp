@@ -16,7 +16,10 @@ void PopupManager::awake() {
     if (instance && !instance->isDestroyed())
         return destroy(object());
     instance = this;
-    SceneManager::sceneUnloading.add(this, [this] { dismiss(); });
+    SceneManager::sceneUnloading.add(this, [this] {
+        _scene.endLifetime();
+        dismiss();
+    });
     dismiss();
 }
 
@@ -49,11 +52,9 @@ void PopupManager::close(const Action& then) {
     if (!std::exchange(isOpen, false))
         return;
     debugErrorText->setVisible(false);
-    popupTween->Close([this, then] {
-        dismiss();
-        if (then)
-            then();
-    });
+    popupTween->Close([this] { dismiss(); });
+    // Timed apart from the animation, which another Open() would cancel: the player's answer still counts.
+    Sequence(_scene).appendInterval(popupTween->popupDuration).onComplete(then);
 }
 
 void PopupManager::dismiss() {

@@ -37,4 +37,6 @@ private:
     void setButton(Button& button, const ModalAction& modalAction);
     void close(const Action& then);
     void dismiss();
+
+    Lifetime _scene;
 };
