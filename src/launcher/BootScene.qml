@@ -43,7 +43,8 @@ Item {
                 }
             },
             Component { LoaderOverlay {} },
-            Component { PopupOverlay {} }
+            Component { PopupOverlay {} },
+            Component { FacebookDialog {} }
         ]
     }
 }

@@ -91,7 +91,8 @@ void GameManager::start() {
 }
 
 void GameManager::update() {
-    if (!_keyboardDisplayed && Input::backKeyDown() && PopupManager::instance)
+    // Game time stands still under a Facebook dialog, and the back key is then that dialog's.
+    if (!_keyboardDisplayed && Input::backKeyDown() && Clock::timeScale() > 0 && PopupManager::instance)
         openQuitPopup();
 }
 

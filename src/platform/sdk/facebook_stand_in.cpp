@@ -54,8 +54,8 @@ Routine FacebookStandIn::completeInit(Action onComplete) {
     onComplete();
 }
 
-void FacebookStandIn::logIn(const QStringList& readPermissions, Callback callback) {
-    open(Login, {}, readPermissions.join(", "), std::move(callback));
+void FacebookStandIn::logIn(const QStringList& /*readPermissions*/, Callback callback) {
+    open(Login, {}, {}, std::move(callback));
 }
 
 void FacebookStandIn::logOut() {

@@ -59,6 +59,13 @@ TEST_F(StandIn, LoginCoversTheGameAndCanBeCancelled) {
     EXPECT_EQ(Clock::timeScale(), 1);
     EXPECT_FALSE(facebook().isLoggedIn());
     EXPECT_FALSE(driver->shows("facebookCancel"));
+
+    facebook().login(noteOutcome);
+    driver->until("facebookName");
+    driver->back();
+    exchange();
+    EXPECT_THAT(outcomes, ElementsAre(false, false));
+    EXPECT_FALSE(driver->shows("popup"));
 }
 
 TEST_F(StandIn, LoginReadsTheProfileThatTheServerLoginThenCarries) {
