@@ -14,7 +14,7 @@ protected:
     void SetUp() override { boot(); }
 
     void downloadAudio() {
-        NetworkManager::DownloadAudio(peer.url() + "/a.ogg", [this](const AudioClip& clip, int status) {
+        NetworkManager::DownloadAudio(peer.url() + "/a.mp3", [this](const AudioClip& clip, int status) {
             clips.append({bool(clip), status});
         });
     }
@@ -55,12 +55,12 @@ TEST_F(Downloads, PictureGetsASecondChanceAtTheSameAddress) {
 }
 
 TEST_F(Downloads, AudioReportsTheStatusOfItsLastAttempt) {
-    const std::pair<Reply, Reply> attempts[] = {{Reply::failure(500), *Resources::bytes("sounds/click")},
-                                                {Reply::silence(), Reply::failure(403)},
-                                                {Reply::failure(500), "no sound"}};
+    const QByteArray silentMp3 = QByteArray::fromHex("fffb9064").leftJustified(417, '\0').repeated(20);
+    const std::pair<Reply, Reply> attempts[] = {
+        {Reply::failure(500), silentMp3}, {Reply::silence(), Reply::failure(403)}, {Reply::failure(500), "no sound"}};
     for (const auto& [first, second] : attempts) {
-        peer.expect("/a.ogg", first);
-        peer.expect("/a.ogg", second);
+        peer.expect("/a.mp3", first);
+        peer.expect("/a.mp3", second);
         downloadAudio();
         driver->wait(6);
     }
@@ -68,7 +68,7 @@ TEST_F(Downloads, AudioReportsTheStatusOfItsLastAttempt) {
 }
 
 TEST_F(Downloads, AudioGivesUpAfterAShortAndALongTimeOut) {
-    peer.expect("/a.ogg", Reply::silence(), 2);
+    peer.expect("/a.mp3", Reply::silence(), 2);
     downloadAudio();
     driver->wait(15.5);
     EXPECT_THAT(clips, IsEmpty());

@@ -124,6 +124,7 @@ TEST_F(StandIn, SharesAndInvites) {
         driver->until(button);
         driver->tap(button);
     }
+    exchange();
     EXPECT_THAT(outcomes, ElementsAre(false, false, true, true));
 }
 
