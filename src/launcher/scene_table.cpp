@@ -28,7 +28,7 @@ constexpr struct {
     {"GameLose", "screens/match/end"},
     {"GameWeekResults", "screens/match/end"},
 
-    {"Classement", "screens/social/ranking"},
+    {"GeneralRanking", "screens/social/ranking"},
     {"MessengerInbox", "screens/social/inbox"},
     {"MessengerChat", "screens/social/chat"},
     {"Settings", "screens/social/settings"},

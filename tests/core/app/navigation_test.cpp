@@ -47,8 +47,7 @@ TEST_F(Hub, TheBackStackFollowsItsRules) {
 
 TEST_F(Hub, TheFirstSceneIsTheStartPlaylistThenTheSummaryThenTheLobby) {
     boot();
-    const auto playlist = std::make_shared<Playlist>();
-    playlist->code = "epics";
+    const auto playlist = std::make_shared<Playlist>("epics", "Epics");
     PlaylistManager::instance()->Add(playlist, 0, false);
     GameManager::playersManager->InfosPeriodePrecedente.emplace();
 

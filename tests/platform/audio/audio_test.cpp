@@ -4,7 +4,7 @@
 #include "support/paths.h"
 
 #include <QDirIterator>
-#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 
 namespace {
 

@@ -42,8 +42,10 @@ TEST_F(Store, SurvivesAKillInTheMiddleOfAWrite) {
     store.setString("ballast", QString(200'000, 'x'));
     for (int round = 1; round <= 12; ++round) {
         const pid_t writer = fork();
-        for (int i = 0; writer == 0; ++i)
-            store.setInt("counter", i);
+        ASSERT_GE(writer, 0);
+        if (writer == 0)
+            for (int i = 0;; ++i)
+                store.setInt("counter", i);
         std::this_thread::sleep_for(std::chrono::milliseconds(7 * round));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
