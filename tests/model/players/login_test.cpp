@@ -1,6 +1,7 @@
 #include "core/storage/data_storage.h"
 #include "core/ui/popup/popup_manager.h"
 #include "net/facebook/ks_facebook.h"
+#include "platform/sdk/facebook_stand_in.h"
 #include "platform/store/stores.h"
 #include "support/model_test.h"
 
@@ -20,9 +21,13 @@ protected:
         exchange();
     }
 
-    void answerFacebook(const QString& button) {
-        driver->until(button);
-        driver->tap(button);
+    void cancelFacebookDialog() {
+        FacebookStandIn::shared().cancel();
+        exchange();
+    }
+
+    void confirmFacebookDialog() {
+        FacebookStandIn::shared().confirm("Ada Lovelace");
         exchange();
     }
 
@@ -64,7 +69,7 @@ TEST_F(LoginTest, ACancelledFacebookLoginGivesTheCredentialsBackEvenAfterTwoTaps
     players().TentativeConnexionManuelle({}, {}, "0", false);
     players().TentativeConnexionManuelle({}, {}, "0", false);
     EXPECT_EQ(storedDigest(), "");
-    answerFacebook("facebookCancel");
+    cancelFacebookDialog();
 
     EXPECT_EQ(me().Pass, "digest-of-ada");
     EXPECT_EQ(storedDigest(), "digest-of-ada");
@@ -78,7 +83,7 @@ TEST_F(LoginTest, ChallengingAnInvitableFriendTakesAFacebookLoginAndAnInvitation
     const auto& codes = record(cnx().OnCnxNouveauDefi);
 
     players().NouveauDefi("rock", bob, true);
-    answerFacebook("facebookCancel");
+    cancelFacebookDialog();
     EXPECT_THAT(codes, ElementsAre(99));
 
     peer.allow("/images_fb/*", picture(4));
@@ -86,8 +91,8 @@ TEST_F(LoginTest, ChallengingAnInvitableFriendTakesAFacebookLoginAndAnInvitation
     peer.expect("0,1,7,10,15,69", R"({"err0": 3})");
     peer.expect("8,1,9", R"({"err8": 5})");
     players().NouveauDefi("rock", bob, true);
-    answerFacebook("facebookConfirm");
-    answerFacebook("facebookConfirm");
+    confirmFacebookDialog();
+    confirmFacebookDialog();
 
     EXPECT_THAT(codes, ElementsAre(99, 5));
     EXPECT_FALSE(bob->InvitableFriend);
