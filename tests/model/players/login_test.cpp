@@ -88,7 +88,7 @@ TEST_F(LoginTest, ChallengingAnInvitableFriendTakesAFacebookLoginAndAnInvitation
 
     peer.allow("/images_fb/*", picture(4));
     peer.allow("/graph/*");
-    peer.expect("0,1,7,10,15,69", R"({"err0": 3})");
+    peer.expect(Login, R"({"err0": 3})");
     peer.expect("8,1,9", R"({"err8": 5})");
     players().NouveauDefi("rock", bob, true);
     confirmFacebookDialog();
