@@ -14,6 +14,7 @@ constexpr struct {
     {"LoadingLogin", "screens/match/login"},
     {"Lobby", "screens/match/lobby"},
     {"LobbyWaitingMatches", "screens/match/lobby"},
+    {"GameRules", "screens/match/rules"},
     {"GameTournamentResults", "screens/match/period_summary"},
     {"GameOpponent", "screens/match/opponent"},
     {"FriendChoice", "screens/match/friends"},

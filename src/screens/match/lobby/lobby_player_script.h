@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/ui/label.h"
+#include "screens/match/rows/avatar_registry.h"
+
+// Me, at the head of the lobby: picture, flag, name and gold.
+class LobbyPlayerScript : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(Image, myAvatar)
+    SCENE_REF(Image, myFlag)
+    SCENE_REF(Label, myName)
+    SCENE_REF(Label, myGold)
+
+protected:
+    void onEnable() override;
+    void onDisable() override { _avatars.clear(); }
+
+private:
+    void refresh();
+
+    AvatarRegistry _avatars;
+};

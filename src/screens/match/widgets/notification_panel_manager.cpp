@@ -1,0 +1,42 @@
+#include "screens/match/widgets/notification_panel_manager.h"
+
+#include "platform/scene/objects.h"
+
+void NotificationPanelManager::awake() {
+    destroyChildren(windowContainer);
+    _windowPool.emplace(windowPrefab, windowContainer);
+    reset();
+}
+
+void NotificationPanelManager::onEnable() {
+    listen(NotificationWindow::OnClose, [this] {
+        if (--_windowsCount <= 0)
+            Close();
+    });
+}
+
+NotificationWindowPtr NotificationPanelManager::CreateWindow() {
+    QQuickItem* banner = _windowPool->Get();
+    setAsLastSibling(banner);
+    ++_windowsCount;
+    canvas->setVisible(true);
+    return std::make_shared<NotificationWindow>(*this, banner, _stack);
+}
+
+void NotificationPanelManager::OnBackgroundClick() {
+    if (_allowCloseClick)
+        Close();
+}
+
+void NotificationPanelManager::Close() {
+    reset();
+    OnClose.raise();
+}
+
+void NotificationPanelManager::reset() {
+    _stack.endLifetime();
+    _windowPool->RemoveAll();
+    _windowsCount = 0;
+    _allowCloseClick = false;
+    canvas->setVisible(false);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/app/mono_singleton.h"
+#include "core/ui/pools/prefab_pool.h"
+#include "screens/match/widgets/notification_window.h"
+
+#include <QQmlComponent>
+
+// A stack of banners that close by themselves; see NotificationPanel.qml.
+class NotificationPanelManager : public Component, public MonoSingleton<NotificationPanelManager> {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(QQuickItem, canvas)
+    SCENE_REF(QQuickItem, windowContainer)
+    SCENE_REF(QQmlComponent, windowPrefab)
+    SCENE_VALUE(float, defaultAutoCloseDelay, 1)
+    SCENE_VALUE(QColor, loadingColor, QColor::fromRgbF(0.16F, 0.16F, 0.16F))
+
+public:
+    // All the banners have gone.
+    static inline Event<> OnClose;
+    const Sprite loadingSprite = Sprite::icon("autorenew");
+
+    // The banner stays hidden until its Load() or Display().
+    NotificationWindowPtr CreateWindow();
+    void AllowCloseClick() { _allowCloseClick = true; }
+    Q_INVOKABLE void OnBackgroundClick();
+    void Close();
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDestroy() override { _stack.endLifetime(); }
+
+private:
+    void reset();
+
+    std::optional<PrefabPool> _windowPool;
+    // Ends when the banners are cleared, so that a former message never closes a banner that was used again.
+    Lifetime _stack;
+    int _windowsCount = 0;
+    bool _allowCloseClick = false;
+};
