@@ -56,9 +56,8 @@ void NotificationWindow::open(Action then) {
 
 void NotificationWindow::scheduleClosing() {
     _closing.stop();
-    _closing = Routines::after(_stack, delay, [self = shared_from_this()] {
-        self->_behaviour->scaleTween->Close([self] { self->close(); });
-    });
+    _closing = Routines::after(
+        _stack, delay, [self = shared_from_this()] { self->_behaviour->scaleTween->Close([self] { self->close(); }); });
 }
 
 void NotificationWindow::close() {
