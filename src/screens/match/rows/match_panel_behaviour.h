@@ -13,7 +13,7 @@ class MatchPanelSkin : public RowSkin {
 };
 
 // The skins of a list of matches; see MatchSkins.qml.
-class MatchPanelSkinBehaviour : public Component {
+class MatchPanelSkinBehaviour : public QObject {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(MatchPanelSkin, playerTurnSkin)

@@ -3,7 +3,7 @@
 #include "screens/match/rows/row_system.h"
 
 // The skins of a list of possible opponents; see OpponentSkins.qml.
-class OpponentPanelSkinBehaviour : public Component {
+class OpponentPanelSkinBehaviour : public QObject {
     Q_OBJECT
     QML_ELEMENT
     SCENE_VALUE(bool, showCountry, true)
