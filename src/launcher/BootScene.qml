@@ -42,7 +42,10 @@ Item {
                     PlaylistManager {}
                 }
             },
+            Component { PromoCanvas {} },
+            Component { AdsOverlay {} },
             Component { LoaderOverlay {} },
+            Component { NoticeOverlay {} },
             Component { PopupOverlay {} },
             Component { FacebookDialog {} }
         ]

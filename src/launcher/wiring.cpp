@@ -1,3 +1,35 @@
 #include "launcher/wiring.h"
 
-void connectFloors() {}
+#include "core/app/game_manager.h"
+#include "net/connexions.h"
+#include "promo/ads/ad_manager.h"
+#include "promo/carousel/banner_builder.h"
+#include "promo/carousel/promo_storage.h"
+#include "promo/notices/interstitial_system.h"
+#include "promo/notices/server_interstitial_builder.h"
+
+namespace {
+
+void connectPromotion() {
+    const Owner app = Owner::app();
+    GameManager::OnAdBannerNeeded.add(app, [] {
+        if (AdManager::initialized)
+            AdManager::instance()->HandleAdBanner();
+    });
+    Connexions::OnAdResetNeeded.add(app, [] { AdManager::instance()->Reset(); });
+    Connexions::OnAdServiceStopNeeded.add(app, [] { AdManager::instance()->StopUntilSettingsLoaded(); });
+
+    OnPromoListReceived.add(app, BannerBuilder::SetList);
+    Connexions::takePromoCounters = [](Connexions::PromoCounter kind) {
+        const bool seen = kind == Connexions::PromoCounter::Seen;
+        return PromoStorage::GetAndDelete(seen ? StorageType::Seen : StorageType::Clicked);
+    };
+    Connexions::OnServerNotice.add(
+        app, [](const Json& record) { InterstitialSystem::Add(ServerInterstitialBuilder::Create(record)); });
+}
+
+} // namespace
+
+void connectFloors() {
+    connectPromotion();
+}

@@ -14,17 +14,18 @@ QString unescapeUrl(QString text) {
     return QUrl::fromPercentEncoding(text.replace('+', ' ').toUtf8());
 }
 
-PromoEntry readPromo(const Fields& entry) {
+BannerInfo readPromo(const Fields& entry) {
     return {.id = entry.requiredText("id"),
-            .bannerType = entry.requiredText("type_banniere"),
-            .imageUrl = unescapeUrl(entry.requiredText("url_image")),
+            .bannerType = entry.requiredText("type_banniere") == "interne" ? BannerType::Internal : BannerType::Remote,
+            .url = unescapeUrl(entry.requiredText("url_image")),
             .actionType = entry.requiredText("type_action").toInt(),
-            .action = unescapeUrl(entry.requiredText("action_clic")),
-            .displayTime = Culture::parseReal(entry.textOrEmpty("tps_aff")).value_or(Settings::topBarScrollingTime)};
+            .actionString = unescapeUrl(entry.requiredText("action_clic")),
+            .displayedDuration =
+                Culture::parseReal(entry.textOrEmpty("tps_aff")).value_or(Settings::topBarScrollingTime)};
 }
 
-bool isUsable(const PromoEntry& promo) {
-    return promo.action != "-1" && !promo.imageUrl.isEmpty() && promo.imageUrl != "-1" && promo.actionType > 0 &&
+bool isUsable(const BannerInfo& promo) {
+    return promo.actionString != "-1" && !promo.url.isEmpty() && promo.url != "-1" && promo.actionType > 0 &&
            promo.actionType <= actionTypeCount;
 }
 
@@ -34,9 +35,9 @@ void retourDemandePromos(const Json& payload) {
     const auto entries = Fields(payload).list("tab_promos");
     if (!entries)
         return;
-    QList<PromoEntry> promos;
+    QList<BannerInfo> promos;
     forEachEntry(*entries, [&](const Fields& entry) {
-        if (const PromoEntry promo = readPromo(entry); isUsable(promo))
+        if (const BannerInfo promo = readPromo(entry); isUsable(promo))
             promos << promo;
     });
     OnPromoListReceived.raise(promos);

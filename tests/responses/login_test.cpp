@@ -102,15 +102,15 @@ TEST_F(LoginAnswer, KeepsTheUsablePromos) {
         entries.push_back(good);
         entries.back()[key] = value;
     }
-    QList<PromoEntry> promos;
-    OnPromoListReceived.add(Owner::app(), [&](const QList<PromoEntry>& list) { promos = list; });
+    QList<BannerInfo> promos;
+    OnPromoListReceived.add(Owner::app(), [&](const QList<BannerInfo>& list) { promos = list; });
     retourConnexion({{"rep7", {{"tab_promos", entries}}}});
 
     ASSERT_EQ(promos.size(), 2);
-    EXPECT_EQ(promos[0].imageUrl, "http://h/a.png");
-    EXPECT_EQ(promos[0].action, "a +");
-    EXPECT_EQ(promos[0].displayTime, 2.5F);
-    EXPECT_EQ(promos[1].displayTime, Settings::topBarScrollingTime);
+    EXPECT_EQ(promos[0].url, "http://h/a.png");
+    EXPECT_EQ(promos[0].actionString, "a +");
+    EXPECT_EQ(promos[0].displayedDuration, 2.5F);
+    EXPECT_EQ(promos[1].displayedDuration, Settings::topBarScrollingTime);
 }
 
 TEST_F(LoginAnswer, AProfileChangeAppliesOnlyWhatWasSentAndAccepted) {

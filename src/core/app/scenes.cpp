@@ -21,7 +21,7 @@ void Scenes::Load(const QString& name, bool force) {
         });
     }
 
-    if (!SceneManager::exists(name)) {
+    if (!Exists(name)) {
         Log::Error(Tag, "Unknown scene: " + name);
     } else if (_scenes.endsWith(name)) {
         Log::Warn(Tag, force ? "Chargement forcé de la même scène." : "Chargement annulé de la même scène.");
@@ -46,6 +46,10 @@ void Scenes::GoBack() {
 
 void Scenes::Reload() {
     Load(activeSceneName(), true);
+}
+
+bool Scenes::Exists(const QString& name) {
+    return name != "Boot" && SceneManager::exists(name);
 }
 
 QString Scenes::activeSceneName() {

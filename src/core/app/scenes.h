@@ -17,6 +17,8 @@ public:
     static void GoBack();
     static void Reload();
 
+    // Whether Load() can open it. The boot scene runs only once, so it does not count.
+    static bool Exists(const QString& name);
     static QString activeSceneName();
     // The back stack, bottom first.
     static const QStringList& history() { return _scenes; }

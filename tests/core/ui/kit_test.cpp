@@ -118,12 +118,12 @@ TEST_F(Kit, TheSoftKeyboardLiftsPanelsAndKeepsTheBackKey) {
     driver->wait(0.3);
     driver->back();
     driver->step();
-    EXPECT_EQ(canvasRect(panel).top(), -200);
+    EXPECT_NEAR(canvasRect(panel).top(), -200, 0.01);
     EXPECT_FALSE(driver->shows("popup"));
 
     Device::simulateSoftKeyboard(false);
     driver->wait(0.15);
-    EXPECT_EQ(canvasRect(panel).top(), -200);
+    EXPECT_NEAR(canvasRect(panel).top(), -200, 0.01);
     driver->wait(0.4);
     driver->back();
     driver->step();

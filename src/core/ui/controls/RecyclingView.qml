@@ -16,6 +16,7 @@ RecyclingListBase {
         anchors.fill: parent
         model: list.count
         spacing: Theme.tight
+        currentIndex: -1
         reuseItems: true
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds

@@ -44,6 +44,7 @@ InputFieldBase {
         font { family: Theme.textFont; pixelSize: Theme.bodySize }
         verticalAlignment: TextInput.AlignVCenter
         echoMode: field.masked ? TextInput.Password : TextInput.Normal
+        passwordCharacter: "•"
         maximumLength: field.characterLimit > 0 ? field.characterLimit : 32767
         activeFocusOnTab: true
 

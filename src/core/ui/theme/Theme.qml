@@ -46,6 +46,7 @@ QtObject {
     readonly property int tapSize: 72
     readonly property int iconSize: 34
     readonly property int rowHeight: 92
+    readonly property int stripHeight: 95
 
     readonly property real disabledOpacity: 0.4
     readonly property int quick: 120

@@ -11,6 +11,10 @@
 #include "model/playlists/playlist_manager.h"
 #include "net/connexions.h"
 #include "net/facebook/ks_facebook.h"
+#include "promo/ads/ad_manager.h"
+#include "promo/carousel/banner_builder.h"
+#include "promo/notices/interstitial_behaviour.h"
+#include "promo/notices/interstitial_system.h"
 
 namespace {
 
@@ -31,8 +35,14 @@ Routine download(QString name, QString url, std::optional<QString>& text) {
 
 void initServices() {
     Culture::Init();
+    AdManager::instance()->Init();
     GameManager::facebook->init();
+    BannerBuilder::SetList();
     ExperienceManager::instance()->Init();
+    if (Settings::Interstitials::enableModule)
+        InterstitialSystem::Init();
+    else if (const auto* panel = InterstitialBehaviour::find())
+        destroy(panel->object());
     PlaylistManager::instance()->Init();
     if (Settings::Messagerie::enableModule)
         MessManager::Create();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/time/event.h"
+
+#include <QString>
+
+// The numbers are the server's.
+enum class ActionType { WebView = 1, Game = 2, Browser = 3 };
+
+// Turns the action text of a banner or a notice into something to run.
+class ActionManager {
+public:
+    // For Game the text is a JSON record that names a place in the game; otherwise it is an address to open.
+    // The result is empty when the text leads nowhere.
+    static Action GetAction(ActionType type, const QString& text);
+};
