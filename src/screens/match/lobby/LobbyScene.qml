@@ -101,7 +101,7 @@ GamePage {
             anchors.fill: parent
             spacing: 0
 
-            LobbyDoor { id: ranking; icon: "emoji_events"; key: "Lobby.Ranking"; onClicked: Navigation.goToScene("Classement") }
+            LobbyDoor { id: ranking; icon: "emoji_events"; key: "Lobby.Ranking"; onClicked: Navigation.goToScene("GeneralRanking") }
             LobbyDoor {
                 id: inbox
 
