@@ -1,3 +1,3 @@
-import Qt5Compat.GraphicalEffects
+import Qt5Compat.GraphicalEffects // qmllint disable import
 
 FastBlur { radius: 48 }

@@ -1,6 +1,7 @@
 #include "promo/banners/banners_area_manager.h"
 
 #include "core/app/scenes.h"
+#include "net/connexions.h"
 #include "promo/ads/ad_manager.h"
 #include "promo/banners/strips.h"
 #include "promo/carousel/banner_manager.h"
@@ -29,7 +30,7 @@ std::pair<QQuickItem*, QQuickItem*> BannersAreaManager::areasOfTemplate() const 
     }
 }
 
-void BannersAreaManager::awake() {
+void BannersAreaManager::chooseAreas() {
     const SceneRule rule = Settings::BannersSettings::sceneRules.value(Scenes::activeSceneName(), SceneRule::bothRule);
     const auto [adArea, promoArea] = areasOfTemplate();
     _adArea = rule.allowAd ? adArea : nullptr;
@@ -46,6 +47,11 @@ void BannersAreaManager::awake() {
 }
 
 void BannersAreaManager::onEnable() {
+    // The banner is loaded anew with the settings, and docks where the new template says: the areas must follow.
+    listen(Connexions::OnSettingsLoaded, [this] {
+        chooseAreas();
+        BannerManager::instance()->Show();
+    });
     listen(AdManager::OnRequestShow, [this](bool show) { answer(_adArea, show, OnAdAreaDisplayed); });
     listen(BannerManager::OnRequestShow, [this](bool show) { answer(_promoArea, show, OnPromoAreaDisplayed); });
 }

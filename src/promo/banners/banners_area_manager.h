@@ -17,10 +17,11 @@ public:
     static inline Event<bool> OnPromoAreaDisplayed;
 
 protected:
-    void awake() override;
+    void awake() override { chooseAreas(); }
     void onEnable() override;
 
 private:
+    void chooseAreas();
     std::pair<QQuickItem*, QQuickItem*> areasOfTemplate() const;
 
     QQuickItem* _adArea = nullptr;

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Leitmotif
 
@@ -16,11 +17,13 @@ RecyclingListBase {
         anchors.fill: parent
         model: list.count
         spacing: Theme.tight
-        currentIndex: -1
         reuseItems: true
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+
+        // A current item would never be recycled.
+        onCountChanged: currentIndex = -1
 
         delegate: Item {
             id: slot
