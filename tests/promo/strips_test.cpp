@@ -30,6 +30,8 @@ TEST_F(Strips, FollowTheTemplateAndTheScenesRuleAndCoverNoControl) {
     EXPECT_EQ(topOf("adBanner"), -1) << "the login screen has no areas";
     loginAsGuest();
 
+    Settings::DureeLonguePauseMax = 60;
+
     using enum TemplateType;
     const struct {
         TemplateType layout;
@@ -44,10 +46,10 @@ TEST_F(Strips, FollowTheTemplateAndTheScenesRuleAndCoverNoControl) {
     };
     for (int number = 0; const auto& [layout, rule, ad, promo] : cases) {
         SCOPED_TRACE(++number);
-        // A day in the background makes the game read its settings again, and load a new banner.
+        // A long pause makes the game read its settings again, and load a new banner.
         server.changeSettings({{"BannersSettings", {{"template", int(layout)}}}});
         Settings::BannersSettings::sceneRules["Lobby"] = rule;
-        driver->suspend(Settings::DureeLonguePauseMax + 1);
+        driver->suspend(61);
         driver->wait(1.5);
         EXPECT_EQ(topOf("adBanner"), ad);
         EXPECT_EQ(topOf("carousel"), promo);

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Leitmotif
 
@@ -36,24 +35,20 @@ Item {
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: ads.pageShown
+    Shade {
+        objectName: "adPage"
+        visible: ads.pageShown
+        color: Theme.night
 
-        sourceComponent: Shade {
-            objectName: "adPage"
-            color: Theme.night
+        Picture { anchors.centerIn: poster; width: 540; height: 540; source: "art/rays" }
+        Picture { id: poster; anchors { centerIn: parent; verticalCenterOffset: -130 } width: 380; height: 380; source: "art/banners/interstitial" }
+        Column {
+            anchors { top: poster.bottom; left: parent.left; right: parent.right; margins: Theme.wide }
+            spacing: Theme.margin
 
-            Picture { anchors.centerIn: poster; width: 540; height: 540; source: "art/rays" }
-            Picture { id: poster; anchors { centerIn: parent; verticalCenterOffset: -130 } width: 380; height: 380; source: "art/banners/interstitial" }
-            Column {
-                anchors { top: poster.bottom; left: parent.left; right: parent.right; margins: Theme.wide }
-                spacing: Theme.margin
-
-                Heading { width: parent.width; key: "Ad.Headline"; size: Theme.scoreSize; centered: true }
-                Label { width: parent.width; key: "Ad.PageText"; color: Theme.muted; centered: true; wrap: true }
-                PrimaryButton { objectName: "closeAd"; width: parent.width; key: "Ad.Close"; onClicked: ads.closePage() }
-            }
+            Heading { width: parent.width; key: "Ad.Headline"; size: Theme.scoreSize; centered: true }
+            Label { width: parent.width; key: "Ad.PageText"; color: Theme.muted; centered: true; wrap: true }
+            PrimaryButton { objectName: "closeAd"; width: parent.width; key: "Ad.Close"; onClicked: ads.closePage() }
         }
     }
 }
