@@ -44,6 +44,7 @@ Item {
             },
             Component { PromoCanvas {} },
             Component { AdsOverlay {} },
+            Component { ExperiencePopup {} },
             Component { LoaderOverlay {} },
             Component { NoticeOverlay {} },
             Component { PopupOverlay {} },

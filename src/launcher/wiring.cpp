@@ -1,12 +1,14 @@
 #include "launcher/wiring.h"
 
 #include "core/app/game_manager.h"
+#include "model/experience/experience_manager.h"
 #include "net/connexions.h"
 #include "promo/ads/ad_manager.h"
 #include "promo/carousel/banner_builder.h"
 #include "promo/carousel/promo_storage.h"
 #include "promo/notices/interstitial_system.h"
 #include "promo/notices/server_interstitial_builder.h"
+#include "screens/match/experience/experience_popup_manager.h"
 
 namespace {
 
@@ -28,8 +30,14 @@ void connectPromotion() {
         app, [](const Json& record) { InterstitialSystem::Add(ServerInterstitialBuilder::Create(record)); });
 }
 
+void connectExperienceLegend() {
+    ExperienceManager::OnSymbolsLoaded.add(Owner::app(), [] { ExperiencePopupManager::instance()->SetSymbols(); });
+    GameManager::OnXPPopupRequested.add(Owner::app(), [] { ExperiencePopupManager::instance()->Open(); });
+}
+
 } // namespace
 
 void connectFloors() {
     connectPromotion();
+    connectExperienceLegend();
 }

@@ -19,10 +19,6 @@ namespace {
 constexpr int musicUnavailable = 46;
 constexpr auto freeSoloMatchesKey = "SoloMatchesOffered";
 
-int freeSoloMatches() {
-    return DataStorage::GetInt(freeSoloMatchesKey, Settings::Solo::matchesOffered, true);
-}
-
 bool hasPlayableExcerpts(const Defi& defi) {
     return !Settings::Audio::streaming() || std::ranges::none_of(defi.Questions, [](const QuestionPtr& question) {
         return question->musicUrl.isEmpty();
@@ -138,6 +134,10 @@ void MatchManager::retryMatch() {
 void MatchManager::abortMatch() {
     LoaderManager::Play();
     Scenes::Load("Lobby", true);
+}
+
+int MatchManager::freeSoloMatches() {
+    return DataStorage::GetInt(freeSoloMatchesKey, Settings::Solo::matchesOffered, true);
 }
 
 void MatchManager::SoloGoldAction(const Action& callback) {

@@ -61,6 +61,7 @@ public:
     // What a chat button does with this opponent; empty when it should do nothing.
     static Action GetChatAction(const PlayerPtr& opponent);
 
+    static int freeSoloMatches();
     // Calls back when a solo match is free or affordable; CreateSoloMatch() then settles it.
     static void SoloGoldAction(const Action& callback);
     static void CreateSoloMatch();

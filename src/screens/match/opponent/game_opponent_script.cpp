@@ -192,7 +192,8 @@ void GameOpponentScript::GetAffinity(int code) {
         return;
     if (GameManager::playersManager->ListeJoueursAffinite.isEmpty())
         return PopupManager::instance->Open(
-            translate("Affinity"), translate("Affinity.Aucun").replace("{x}", QString::number(Settings::seuilAffinite)));
+            translate("Affinity"),
+            translate("Affinity.Aucun").replace("{x}", QString::number(Settings::seuilAffinite)));
     AffinityChoiceScript::currentPage = 1;
     Scenes::Load("AffinityChoice");
 }

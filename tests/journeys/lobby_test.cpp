@@ -1,0 +1,229 @@
+#include "core/app/game_manager.h"
+#include "core/app/scenes.h"
+#include "core/config/settings.h"
+#include "core/l10n/translate.h"
+#include "model/match/defi.h"
+#include "model/match/match_manager.h"
+#include "model/match/pre_defi.h"
+#include "model/players/players_manager.h"
+#include "model/playlists/playlist.h"
+#include "model/playlists/playlist_manager.h"
+#include "net/connexions.h"
+#include "platform/time/clock.h"
+#include "support/journey_test.h"
+
+namespace {
+
+PlayersManager& players() {
+    return *GameManager::playersManager;
+}
+
+class Lobby : public JourneyTest {
+protected:
+    // The house never takes its turn, so my challenges stay where they are.
+    void startSlowServer() { server.start({"--house-delay", "3600"}); }
+
+    void await(Event<int>& answer) {
+        std::optional<int> code;
+        const Lifetime waiting;
+        answer.once(waiting, [&](int received) { code = received; });
+        driver->until([&] { return code.has_value(); });
+        ASSERT_EQ(code, 0);
+    }
+
+    // These two play behind the screen's back.
+    void sendMyTurn() {
+        const Defi& defi = *players().DefiEnCours;
+        const auto each = [&](int value) { return QList<int>(defi.Questions.size(), value); };
+        GameManager::cnx->CnxEnvoiReponses(defi.Lautre()->Code, each(0), each(3000), each(0));
+        await(GameManager::cnx->OnCnxEnvoiReponses);
+    }
+
+    void challengeTheHouse(int times) {
+        for (int i = 0; i < times; ++i) {
+            players().NouveauDefi(players().DefisAJouer.at(0)->LaPlaylist->code, nullptr, false);
+            await(GameManager::cnx->OnCnxNouveauDefi);
+            sendMyTurn();
+        }
+        reopen();
+    }
+
+    void reopen() {
+        Scenes::Reload();
+        await(GameManager::cnx->OnCnxLobby);
+        driver->wait(1);
+    }
+
+    void cancelRow(int index) {
+        driver->tap("closeButton", index);
+        answerPopup();
+        await(GameManager::cnx->OnCnxLobby);
+    }
+};
+
+TEST_F(Lobby, GreetsANewcomerAndExplainsItself) {
+    showsTutorials = true;
+    start();
+    driver->until("tutorial");
+    driver->wait(0.6);
+    driver->tap("tutorial");
+    driver->step();
+    driver->tap("GuestLogin");
+    driver->until("Lobby");
+    driver->until("tutorial");
+    driver->wait(1);
+    inspect("lobby_tutorial");
+    EXPECT_TRUE(driver->showsText(translate("Tuto.Lobby.Waiting").replace("{maxDefis}", "10")));
+    EXPECT_FALSE(driver->shows("tutoEditoButton"));
+    driver->tap("tutorial");
+    driver->step();
+
+    inspect("lobby");
+    EXPECT_EQ(driver->text("myGold"), "300");
+    EXPECT_EQ(driver->text("opponentName"), "USHER (HOUSE)");
+    EXPECT_EQ(driver->text("playerScore"), "0");
+    EXPECT_EQ(driver->text("myMatchesNumberText"), "1 challenge");
+    EXPECT_FALSE(driver->shows("waitingMatchesPanel"));
+    EXPECT_FALSE(driver->shows("messengerButton"));
+}
+
+TEST_F(Lobby, ExplainsExperienceAndShowsTheRules) {
+    speakFrench();
+    loginAsGuest();
+    Settings::Star::pieces = 25;
+    driver->tap("OpenXPPopup");
+    driver->wait(0.3);
+    inspect("experience_legend");
+    EXPECT_TRUE(driver->text("pieces").contains("25 points"));
+    EXPECT_EQ(driver->count("Symbol 6"), 3);
+    driver->tap("Close");
+    driver->wait(0.3);
+    EXPECT_FALSE(driver->shows("experienceLegend"));
+
+    Scenes::Load("GameRules");
+    driver->until("dataText");
+    inspect("rules");
+    EXPECT_TRUE(driver->text("dataText").contains("partie"));
+}
+
+TEST_F(Lobby, InvitesAGuestToSignUpForTheInbox) {
+    loginAsGuest();
+    driver->tap("inboxButton");
+    EXPECT_EQ(popupMessage(), translate("PopupChatInviteError"));
+    answerPopup("secondButton");
+    EXPECT_EQ(driver->scene(), "Lobby");
+    driver->tap("inboxButton");
+    answerPopup();
+    driver->until("ValidateRegistration");
+}
+
+TEST_F(Lobby, CallsAnOpponentAgainAndCancelsChallenges) {
+    speakFrench();
+    startSlowServer();
+    registerAccount();
+    challengeTheHouse(2);
+    EXPECT_EQ(driver->text("waitingMatchesNumberText"), "2 défis");
+    EXPECT_EQ(driver->text("gameText", 1), "EN ATTENTE");
+
+    // What the server says after an hour of waiting.
+    players().DefisEnAttente.first()->Etat = 1;
+    GameManager::cnx->DispatchEventLobby();
+    inspect("lobby_busy");
+    driver->tap("gamePanel", 1);
+    EXPECT_EQ(popupMessage(), translate("PopupRelanceTexte"));
+    answerPopup();
+    reopen();
+    EXPECT_EQ(driver->text("gameText", 1), "RELANCÉ");
+
+    driver->tap("closeButton", 0);
+    answerPopup("secondButton");
+    driver->wait(2);
+    EXPECT_EQ(driver->count("matchRow"), 3);
+    cancelRow(2);
+    EXPECT_EQ(driver->text("opponentsLabel"), translate("Lobby.OpponentTurn.Singulier"));
+    cancelRow(1);
+    cancelRow(0);
+    reopen();
+    EXPECT_EQ(driver->count("matchRow"), 0);
+    EXPECT_TRUE(driver->shows("noMatch"));
+    inspect("lobby_empty");
+}
+
+TEST_F(Lobby, PagesThroughTheWaitingChallengesThatItCannotHold) {
+    startSlowServer();
+    server.changeSettings({{"maxWaitingMatches", 2}, {"maxWaitingMatchesPerPage", 2}});
+    loginAsGuest();
+    challengeTheHouse(2);
+    EXPECT_FALSE(driver->shows("seeMore"));
+    challengeTheHouse(3);
+    EXPECT_EQ(driver->count("matchRow"), 1 + 2);
+    EXPECT_EQ(driver->text("waitingMatchesNumberText"), "5 challenges");
+
+    driver->tap("seeMore");
+    driver->until("pageNumber");
+    driver->tap("nextPanel");
+    inspect("waiting_matches");
+    driver->tap("nextPanel");
+    EXPECT_EQ(driver->count("matchRow"), 1);
+    EXPECT_EQ(driver->text("opponentName"), players().DefisEnAttente.last()->Adversaire->DisplayName().toUpper());
+    cancelRow(0);
+    EXPECT_EQ(driver->text("pageNumber"), "2/2");
+    EXPECT_EQ(driver->count("matchRow"), 2);
+}
+
+TEST_F(Lobby, StaysUsableWhenARequestFails) {
+    loginAsGuest();
+    // The challenge is withdrawn without the screen hearing of it.
+    const PreDefiPtr entry = players().DefisAJouer.first();
+    cancelRow(0);
+    players().DefisAJouer.append(entry);
+    GameManager::cnx->DispatchEventLobby();
+    driver->tap("gamePanel");
+    EXPECT_EQ(popupMessage(), translate("CancelledMatchError"));
+    answerPopup();
+    driver->until("noMatch");
+
+    server.stop();
+    Scenes::Reload();
+    EXPECT_EQ(popupMessage(), translate("NetworkError"));
+    EXPECT_TRUE(driver->shows("CreateMatch"));
+    server.start();
+    answerPopup();
+    driver->until("CreateMatch");
+    driver->tap("CreateMatch");
+    driver->until("GameOpponent");
+}
+
+TEST_F(Lobby, SumsUpThePeriodThatEndsWhileItIsShown) {
+    loginAsGuest();
+    players().DefisAJouer.first()->Jouer();
+    await(GameManager::cnx->OnCnxRepondreDefi);
+    sendMyTurn();
+
+    players().DateFinPeriode = Clock::utcNow().addDays(2).addSecs(3 * 3600 + 4 * 60 + 30);
+    reopen();
+    EXPECT_EQ(QStringList({driver->text("days"), driver->text("hours"), driver->text("minutes")}),
+              QStringList({"2", "3", "4"}));
+    const int seconds = driver->text("seconds").toInt();
+    driver->wait(5);
+    EXPECT_NEAR(driver->text("seconds").toInt(), seconds - 5, 1);
+
+    // A period of thirty days begins now, so the match belongs to the one before.
+    server.stop();
+    server.start({"--period-seconds", "2592000"});
+    Clock::skip(3 * 86400);
+    driver->wait(2);
+    EXPECT_EQ(driver->text("days") + driver->text("seconds"), "00");
+    driver->until("GameTournamentResults");
+    driver->wait(2);
+    inspect("period_summary");
+    EXPECT_EQ(driver->text("total"), "1");
+    EXPECT_EQ(driver->text("opponentName"), "Usher (house)");
+    driver->tap("Next");
+    driver->until("Lobby");
+    driver->wait(5);
+    EXPECT_EQ(driver->scene(), "Lobby");
+    EXPECT_EQ(driver->text("days"), "26");
+}
+
+} // namespace
