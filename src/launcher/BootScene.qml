@@ -38,7 +38,7 @@ Item {
                     CountryManager {}
                     AudioManager {}
                     DownloadManager {}
-                    ExperienceManager {}
+                    ExperienceManager { playlistEmptyColor: Theme.muted }
                     PlaylistManager {}
                 }
             },

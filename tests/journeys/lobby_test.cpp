@@ -79,7 +79,7 @@ TEST_F(Lobby, GreetsANewcomerAndExplainsItself) {
     driver->step();
 
     inspect("lobby");
-    EXPECT_EQ(driver->text("myGold"), "300");
+    EXPECT_EQ(driver->text("gold"), "300");
     EXPECT_EQ(driver->text("opponentName"), "USHER (HOUSE)");
     EXPECT_EQ(driver->text("playerScore"), "0");
     EXPECT_EQ(driver->text("myMatchesNumberText"), "1 challenge");
@@ -104,6 +104,31 @@ TEST_F(Lobby, ExplainsExperienceAndShowsTheRules) {
     driver->until("dataText");
     inspect("rules");
     EXPECT_TRUE(driver->text("dataText").contains("partie"));
+}
+
+TEST_F(Lobby, CapsItsRowsCountsUnreadMessagesAndFollowsTheModuleSwitches) {
+    registerAccount();
+    Settings::Classement::enableModule = false;
+    Settings::Edito::enableModule = true;
+    Settings::setEnableHumlark(true);
+    reopen();
+    EXPECT_FALSE(driver->shows("rankingButton"));
+    EXPECT_FALSE(driver->shows("unreadMessagesBadge"));
+
+    for (int code = 1; code < 35; ++code) {
+        const auto entry = players().DefisAJouer.emplace_back(std::make_shared<PreDefi>("", false));
+        entry->setCode_adv(QString::number(code));
+        entry->Adversaire->setPseudo("Wolfgang <b>Amadeus</b>");
+    }
+    players().moi->NbMess = 12;
+    GameManager::cnx->DispatchEventLobby();
+    EXPECT_EQ(driver->count("matchRow"), 30);
+    EXPECT_EQ(driver->text("myMatchesNumberText"), "30 challenges");
+    EXPECT_EQ(driver->text("unreadMessagesNumber"), "12");
+    inspect("lobby_full");
+
+    driver->tap("humlarkButton");
+    EXPECT_TRUE(driver->opened().value(0).endsWith("/hlk_redirect.html"));
 }
 
 TEST_F(Lobby, InvitesAGuestToSignUpForTheInbox) {

@@ -7,10 +7,11 @@ Item {
 
     implicitHeight: 96
 
-    LobbyPlayerScript { myAvatar: avatar.image; myFlag: avatar.flag; myName: name; myGold: gold.label }
+    LobbyPlayerScript { myAvatar: avatar.image; myFlag: avatar.flag; myName: name }
+    GoldScript { gold: purse.label }
     Avatar { id: avatar; anchors.verticalCenter: parent.verticalCenter; size: 72; ringColor: Theme.gold }
     Heading { id: name; x: avatar.width + 14; y: 12; width: buttons.x - x; size: 34 }
-    GoldAmount { id: gold; x: name.x; y: 52; size: 26 }
+    GoldAmount { id: purse; x: name.x; y: 52; size: 26 }
     Row {
         id: buttons
 

@@ -8,7 +8,7 @@ GamePage {
     hasHeader: false
     scenery: [
         Picture { x: -170; y: page.topInset - 180; width: 460; height: 460; source: "art/glow"; opacity: 0.45 },
-        Picture { y: doors.y + page.topInset - 150; width: parent.width; height: 120; source: "art/seats"; opacity: 0.6 }
+        Picture { y: doors.y + page.topInset - 150; width: parent.width; height: 120; source: "art/seats"; opacity: 0.4 }
     ]
     overlay: Tutorial {
         startButton: head.helpButton
@@ -29,7 +29,7 @@ GamePage {
         matchPanelPrefab: MatchRow {}
         seeMorePanel: SecondaryButton {
             objectName: "seeMore"
-            width: waiting.width
+            width: parent ? parent.width : 0
             key: "Lobby.SeeMore"
             size: 26
             onClicked: Navigation.goToScene("LobbyWaitingMatches")

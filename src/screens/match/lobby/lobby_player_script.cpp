@@ -6,7 +6,6 @@
 
 void LobbyPlayerScript::onEnable() {
     _avatars.show(GameManager::playersManager->moi, myAvatar);
-    listen(Player::OnGoldAccountChanged, [this] { refresh(); });
     listen(Player::OnPropertyChanged, [this](const PlayerPtr& player, const QString&) {
         if (player == GameManager::playersManager->moi)
             refresh();
@@ -18,5 +17,4 @@ void LobbyPlayerScript::refresh() {
     const PlayerPtr& me = GameManager::playersManager->moi;
     myFlag->setSprite(flagOf(me));
     myName->setText(me->DisplayName());
-    myGold->setText(QString::number(me->Golds()));
 }

@@ -4,14 +4,13 @@
 #include "platform/ui/label.h"
 #include "screens/match/rows/avatar_registry.h"
 
-// Me, at the head of the lobby: picture, flag, name and gold.
+// Me, at the head of the lobby: picture, flag and name.
 class LobbyPlayerScript : public Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(Image, myAvatar)
     SCENE_REF(Image, myFlag)
     SCENE_REF(Label, myName)
-    SCENE_REF(Label, myGold)
 
 protected:
     void onEnable() override;
