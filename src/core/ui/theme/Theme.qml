@@ -24,6 +24,7 @@ QtObject {
     readonly property color wrong: "#FF7069"
     readonly property color velvet: "#7A1F3D"
     readonly property color blue: "#7FA8F7"
+    readonly property color heart: "#F78FB8"
 
     readonly property string displayFont: "Bebas Neue"
     readonly property string textFont: "Inter"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/ui/pools/indexed_prefab_pool.h"
+#include "platform/scene/component.h"
+
+// One page of the library's strip.
+class MusicPageBehaviour : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(QQuickItem, rowsParent)
+    // A page that is not costs nothing to draw.
+    VIEW_PROPERTY(bool, inSight, setInSight, false)
+
+Q_SIGNALS:
+    void scrollToTop();
+};
+
+// Lays the library's rows out on pages, reusing both from one list to the next. A library may hold hundreds of tracks,
+// so only a screenful is made at once; the rest follows a few rows a frame, nearest the page in sight first.
+class MusicSceneBuilder : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(QQmlComponent, listPrefab)
+    SCENE_REF(QQmlComponent, itemPrefab)
+
+public:
+    // Takes a row and its index in the list.
+    using InitItemAction = std::function<void(QQuickItem*, int)>;
+
+    // The pages of a new list are there.
+    static inline Event<> OnBuilt;
+
+    void InitItems(InitItemAction action) { _initItemAction = std::move(action); }
+    void Build(int totalItems, int itemPerPage);
+    void Clear();
+
+    int pages() const { return _pageCount; }
+    // Brings a page, counted from 0, into sight from its top. The one before stays for as long as it slides away.
+    void show(int page, float slideSeconds);
+
+protected:
+    void update() override;
+
+private:
+    struct Page {
+        MusicPageBehaviour* behaviour;
+        IndexedPrefabPool items;
+        int rows = 0;
+        int filled = 0;
+    };
+
+    void fill(int page, int rows);
+    int nearestUnfilledPage() const;
+
+    InitItemAction _initItemAction;
+    std::vector<Page> _lists;
+    int _pageCount = 0;
+    int _itemPerPage = 1;
+    int _shown = 0;
+};
