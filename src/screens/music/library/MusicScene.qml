@@ -36,6 +36,7 @@ GamePage {
         StoreLinksScript { buttons: panel.links }
     }
 
+    MatchBadge { parent: page.backButton; automatic: true }
     MusicScript {
         id: script
         favoriteTracksView: MusicView {

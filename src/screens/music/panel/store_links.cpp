@@ -20,7 +20,8 @@ void StoreLinksBehaviour::show(const MovieLinks& links, const QString& movieId, 
             continue;
         const bool isVideo = link.type == LinkType::Video;
         (isVideo ? video : audio) = true;
-        auto* button = qobject_cast<Button*>(instantiate(linkPrefab, isVideo ? videoButtonsParent : audioButtonsParent));
+        auto* button =
+            qobject_cast<Button*>(instantiate(linkPrefab, isVideo ? videoButtonsParent : audioButtonsParent));
         button->setSprite(icon);
         button->setText(Utils::EnumName(link.provider));
         button->setAction(this, openLinkAction(link, movieId, musicId));

@@ -11,6 +11,7 @@
 #include "model/players/players_manager.h"
 #include "net/connexions.h"
 #include "net/typed/statistic_requests.h"
+#include "promo/ads/ad_manager.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void TrackPanelScript::awake() {
 
 void TrackPanelScript::onEnable() {
     listen(MusicProgressTween::OnStop, &TrackPanelScript::onProgressStop);
+    listen(AdManager::OnBannerClicked, [this] { PlayMusic(false); });
 }
 
 void TrackPanelScript::onDisable() {
