@@ -1,0 +1,6 @@
+import Leitmotif
+
+// A loss or a draw.
+GameEndPage {
+    won: false
+}

@@ -1,0 +1,6 @@
+import Leitmotif
+
+GameEndPage {
+    won: true
+    scenery: Spotlights {}
+}
