@@ -1,11 +1,10 @@
 #include "screens/match/playlist/playlist_opponent_script.h"
 
 #include "core/app/game_manager.h"
-#include "core/l10n/country_manager.h"
 #include "core/l10n/translate.h"
-#include "core/ui/loader/loader_manager.h"
 #include "model/match/match_manager.h"
 #include "model/players/players_manager.h"
+#include "screens/match/rows/player_display.h"
 #include "screens/match/widgets/show_avatar_manager.h"
 
 void PlaylistOpponentScript::onEnable() {
@@ -22,14 +21,11 @@ void PlaylistOpponentScript::start() {
     opponent = match.soloMode ? GameManager::playersManager->moi : match.player;
     if (opponent) {
         avatar->setSprite(opponent->getAvatarSprite());
-        countryFlag->setSprite(CountryManager::instance()->GetFlagSprite(opponent->Pays()));
+        countryFlag->setSprite(flagOf(opponent));
     }
 
     avatarButton->setInteractable(opponent && !match.soloMode);
-    avatarButton->setAction(this, [this] {
-        LoaderManager::Play();
-        ShowAvatarManager::instance()->Open(opponent, true);
-    });
+    ShowAvatarManager::bind(avatarButton, opponent, true);
 
     const QString name = opponent ? opponent->DisplayName() : translate("RandomOpponent");
     QString text = translate(match.soloMode ? "GameChoice.PlaylistTextSolo" : "GameChoice.PlaylistText");

@@ -69,7 +69,7 @@ std::shared_ptr<Interstitial> buildNotice(const Json& milestone, int closeDelay)
     auto notice = std::make_shared<Interstitial>(title, message);
     if (closeDelay >= 0)
         notice->AddCloseDelay(closeDelay);
-    if (const Sprite image = Sprite::packaged("art/notices/" + textIn(milestone, "image")))
+    if (const Sprite image = Sprite::packaged("Sprites/Interstitials/" + textIn(milestone, "image")))
         notice->AddImage(image);
     if (const Json* gain = member(milestone, "gain"))
         addGain(*notice, *gain);

@@ -1,0 +1,378 @@
+#include "support/journey_test.h"
+
+#include "core/app/game_manager.h"
+#include "core/config/settings.h"
+#include "core/l10n/translate.h"
+#include "core/storage/data_storage.h"
+#include "core/ui/audio/audio_manager.h"
+#include "model/match/defi.h"
+#include "model/match/match_manager.h"
+#include "model/players/players_manager.h"
+#include "model/playlists/playlist_manager.h"
+#include "promo/ads/ad_manager.h"
+#include "promo/notices/interstitial_system.h"
+#include "screens/match/quiz/milestones.h"
+#include "support/match_steps.h"
+#include "support/other_game.h"
+
+class Match : public JourneyTest {
+protected:
+    static const Defi& defi() { return *GameManager::playersManager->DefiEnCours; }
+    static int gold() { return GameManager::playersManager->moi->Golds(); }
+    static bool musicPlays() { return AudioManager::instance()->IsPlayingMusic(); }
+    static QString shouted(const QString& key) { return translate(key).toUpper(); }
+
+    // A newcomer has one waiting.
+    void acceptChallenge() {
+        loginAsGuest();
+        driver->tap("gamePanel");
+    }
+
+    void openPlaylists(const QString& mode = "ChooseRandom") {
+        driver->tap("CreateMatch");
+        driver->until(mode);
+        driver->wait(0.5);
+        driver->tap(mode);
+        driver->until("moviesTab");
+        driver->wait(0.1);
+    }
+
+    void closeTutorial(const QString& shot) {
+        driver->until("tutorial");
+        driver->wait(0.6);
+        inspect(shot);
+        driver->tap("tutorial");
+        driver->wait(0.1);
+    }
+
+    QList<int> usableAnswers() {
+        QList<int> usable;
+        for (int i = 0; i < driver->count("answer"); ++i)
+            if (driver->item("answer", i)->property("interactable").toBool())
+                usable.append(i);
+        return usable;
+    }
+};
+
+TEST_F(Match, AGuestSendsAChallengeWithTheTutorialsOnTheWay) {
+    speakFrench();
+    server.start({"--house-delay", "3600"});
+    loginAsGuest();
+    for (const char* scene : {"GameChoice", "GameQuiz", "GameQuizResults"})
+        DataStorage::DeleteKey(QString("Tuto") + scene);
+    openPlaylists();
+    closeTutorial("playlist_tutorial");
+    inspect("playlist");
+    driver->tap("SelectPlaylist");
+
+    driver->until("countdownText");
+    driver->wait(0.8);
+    inspect("loading");
+    driver->until("countdownNumber");
+    driver->wait(0.6);
+    inspect("countdown");
+    for (const char* number : {"3", "2", "1"}) {
+        EXPECT_EQ(driver->text("countdownNumber"), number);
+        driver->wait(1);
+    }
+    EXPECT_EQ(driver->scene(), "GameQuiz");
+    driver->wait(3);
+    EXPECT_FALSE(musicPlays()) << "the first excerpt waits for the tutorial";
+    closeTutorial("quiz_tutorial");
+
+    for (const bool right : {true, false, true, true, true})
+        answerQuestion(*driver, right);
+    EXPECT_LT(defi().getMaReponse(0)->TempsReponse, 500);
+    EXPECT_EQ(driver->text("leftPlayerScore"), translate("Waiting"));
+    EXPECT_EQ(PlaylistManager::instance()->GetUserInfo(defi().LaPlaylist->code)->xp, 1);
+    driver->wait(1.2);
+    inspect("quiz_right");
+    const QString score = driver->text("rightPlayerScore");
+
+    driver->until("clapText");
+    driver->wait(1);
+    inspect("results_clap");
+    EXPECT_EQ(driver->text("clapText"), shouted("ChallengeSent"));
+    closeTutorial("results_tutorial");
+    driver->until("Next");
+    driver->wait(0.6);
+    EXPECT_EQ(driver->text("rightPlayerScore"), score);
+    EXPECT_EQ(score.toInt(), defi().ScoreMoi());
+    EXPECT_EQ(driver->count("answerTime"), 4);
+    inspect("results_first_turn");
+    driver->tap("Next");
+    driver->until("Lobby");
+}
+
+TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
+    acceptChallenge();
+    awaitQuestion(*driver);
+    const double hisTime = defi().getReponseAdversaire(0)->TempsReponse / 1000.0;
+    driver->wait(hisTime - 0.2);
+    EXPECT_FALSE(driver->shows("opponentMarker"));
+    driver->wait(0.8);
+    EXPECT_TRUE(driver->shows("opponentMarker"));
+    inspect("quiz");
+    playTurn(*driver);
+    EXPECT_EQ(driver->text("leftPlayerScore").toInt(), defi().ScoreLautre());
+    inspect("results");
+
+    driver->tap("Next");
+    driver->until("GameWin");
+    driver->wait(1.5);
+    EXPECT_EQ(driver->text("goldAmountText"), "300");
+    EXPECT_TRUE(driver->shows("ticketContainer"));
+    inspect("win");
+    driver->wait(3);
+    EXPECT_EQ(driver->text("goldAmountText"), "315");
+    EXPECT_EQ(DataStorage::GetInt("BestScore", 0, true), defi().ScoreMoi());
+
+    driver->tap("Next");
+    driver->wait(0.3);
+    EXPECT_EQ(driver->text("scoreRightText"), "0");
+    driver->wait(0.7);
+    EXPECT_EQ(driver->text("scoreRightText"), "1");
+    EXPECT_EQ(driver->text("scoreLeftText"), "0");
+    inspect("week");
+
+    driver->tap("Next");
+    driver->until("SelectPlaylist");
+    EXPECT_FALSE(driver->shows("back"));
+    EXPECT_EQ(driver->text("SelectPlaylist"), defi().LaPlaylist->title) << "the last playlist comes first";
+    inspect("playlist_rematch");
+    driver->tap("SelectPlaylist");
+    playTurn(*driver, 0);
+    leaveResults(*driver);
+
+    // He has answered and challenged me again: the match that I lost comes before the new one.
+    driver->tap("gamePanel");
+    driver->until("clapText");
+    EXPECT_EQ(driver->text("clapText"), shouted("PreviousResults"));
+    driver->until("Next");
+    driver->wait(0.6);
+    driver->tap("Next");
+    driver->until("GameLose");
+    driver->wait(4);
+    EXPECT_FALSE(driver->shows("ticketContainer"));
+    EXPECT_EQ(driver->text("goldAmountText").toInt(), gold());
+    inspect("lose");
+    driver->tap("Next");
+    driver->wait(1);
+    driver->tap("Next");
+    driver->until("GameLoading");
+}
+
+TEST_F(Match, FavouritesAreLimitedAndReachTheServer) {
+    loginAsGuest();
+    openPlaylists();
+    driver->tap("favoritesTab");
+    EXPECT_TRUE(driver->shows("favoriteTextPanel"));
+    inspect("playlist_no_favourite");
+
+    driver->tap("moviesTab");
+    for (int i = 0; i < 4; ++i)
+        driver->tap("LikePlaylist", i);
+    EXPECT_EQ(popupMessage(), translate("PopupPlaylistFavoriteTexte").replace("{n}", "3"));
+    answerPopup();
+    driver->tap("favoritesTab");
+    ASSERT_EQ(driver->count("SelectPlaylist"), 3);
+    driver->tap("LikePlaylist", 1);
+    ASSERT_EQ(driver->count("SelectPlaylist"), 2);
+    const QStringList kept{driver->text("SelectPlaylist", 0), driver->text("SelectPlaylist", 1)};
+
+    driver->tap("back");
+    driver->until("ChooseRandom");
+    driver->wait(1);
+    PlaylistManager::instance()->Clear();
+    PlaylistManager::instance()->reload = true;
+    driver->tap("ChooseRandom");
+    driver->until("favoritesTab");
+    driver->tap("favoritesTab");
+    ASSERT_EQ(driver->count("SelectPlaylist"), 2);
+    EXPECT_THAT(kept, testing::UnorderedElementsAre(driver->text("SelectPlaylist", 0), driver->text("SelectPlaylist", 1)));
+}
+
+TEST_F(Match, TheFiftyFiftyRemovesTwoWrongAnswersWhileTheGoldLasts) {
+    server.changeSettings({{"Tarifs", {{"prix5050", 200}}}});
+    acceptChallenge();
+    awaitQuestion(*driver);
+    driver->tap("HighlightBadAnswers");
+    driver->tap("HighlightBadAnswers");
+    driver->wait(1);
+    EXPECT_THAT(usableAnswers(), testing::AllOf(testing::SizeIs(2), testing::Contains(rightAnswer())));
+    EXPECT_EQ(gold(), 100);
+    inspect("quiz_fifty_fifty");
+    answerQuestion(*driver, true);
+
+    awaitQuestion(*driver);
+    driver->tap("HighlightBadAnswers");
+    EXPECT_EQ(popupMessage(), translate("GoldError2"));
+    EXPECT_FALSE(musicPlays());
+    answerPopup();
+    EXPECT_EQ(usableAnswers().size(), 4);
+
+    playTurn(*driver);
+    driver->tap("Next");
+    driver->wait(5);
+    EXPECT_EQ(driver->text("goldAmountText").toInt(), gold()) << "the count ends on the real balance";
+}
+
+TEST_F(Match, APauseHidesTheAnswersAndStopsTheClock) {
+    acceptChallenge();
+    awaitQuestion(*driver);
+    driver->wait(1);
+    driver->tap("PauseGame");
+    driver->wait(5);
+    EXPECT_FALSE(driver->shows("answer"));
+    EXPECT_FALSE(musicPlays());
+    inspect("quiz_pause");
+    driver->tap("ResumeGame");
+    answerQuestion(*driver, false);
+    EXPECT_NEAR(defi().getMaReponse(0)->TempsReponse, 1000, 200);
+    driver->wait(0.6);
+    inspect("quiz_wrong");
+
+    // Opened between two questions, the panel holds the next one back too.
+    AdManager::OnBannerClicked.raise();
+    driver->wait(5);
+    EXPECT_FALSE(musicPlays());
+    driver->tap("ResumeGame");
+    answerQuestion(*driver);
+    EXPECT_LT(defi().getMaReponse(1)->TempsReponse, 200);
+}
+
+TEST_F(Match, TheClockStopsWithTheTimeBarOrWithTheExcerpt) {
+    acceptChallenge();
+    driver->until("GameLoading");
+    Settings::answerTime = 2;
+    awaitQuestion(*driver);
+    driver->wait(3);
+    answerQuestion(*driver);
+    EXPECT_NEAR(defi().getMaReponse(0)->TempsReponse, 2000, 50);
+
+    Settings::Audio::musicQuizDuration = 1;
+    awaitQuestion(*driver);
+    driver->wait(1.5);
+    driver->tap("PauseGame");
+    driver->tap("ResumeGame");
+    EXPECT_FALSE(musicPlays()) << "an excerpt that is over stays over";
+    driver->tap("answer");
+    EXPECT_NEAR(defi().getMaReponse(1)->TempsReponse, 1000, 50);
+}
+
+TEST_F(Match, QuittingLosesNeitherTheAnswersNorTheTimeSpent) {
+    server.start();
+    QString score;
+    {
+        OtherGame earlier(server.url(), options.dataDir);
+        earlier.registerAccount("ada@example.org");
+        earlier.run({"tap gamePanel", "until questionText", "tap answer", "until questionText", "tap answer",
+                     "until questionText", "wait 4"});
+        score = earlier.texts("rightPlayerScore").value(0);
+    }
+    // Without streaming, only what is left is downloaded.
+    start();
+    driver->until("gamePanel");
+    Settings::Audio::Streaming::provider = ProviderType::None;
+    driver->tap("gamePanel");
+    awaitQuestion(*driver);
+    EXPECT_EQ(defi().QuestionEnCours(), 2);
+    EXPECT_FALSE(MatchManager::instance()->musics[1]);
+    EXPECT_EQ(driver->text("rightPlayerScore"), score);
+    playTurn(*driver);
+    EXPECT_NEAR(defi().getMaReponse(2)->TempsReponse, 4000, 200);
+}
+
+TEST_F(Match, AMissingExcerptOffersAnotherMatch) {
+    acceptChallenge();
+    driver->until("GameLoading");
+    const QString broken = defi().IdDefi;
+    defi().Questions[1]->musicUrl = server.url() + "/musiques/mp3_80/missing.mp3";
+    answerQuestion(*driver);
+    EXPECT_EQ(popupMessage(), translate("CancelledMatchErrorAuto"));
+    inspect("quiz_missing_excerpt");
+    answerPopup("secondButton");
+    awaitQuestion(*driver);
+    EXPECT_NE(defi().IdDefi, broken);
+    EXPECT_EQ(defi().QuestionEnCours(), 0);
+}
+
+TEST_F(Match, AMissingAddressIsFoundBeforeTheCountdown) {
+    loginAsGuest();
+    Settings::Audio::Streaming::checkUrls = true;
+    openPlaylists();
+    driver->tap("SelectPlaylist");
+    driver->until([] { return GameManager::playersManager->DefiEnCours != nullptr; });
+    const QString broken = defi().IdDefi;
+    defi().Questions[3]->musicUrl.clear();
+    driver->until("countdownNumber");
+    EXPECT_NE(defi().IdDefi, broken);
+}
+
+TEST_F(Match, ADeadServerAtTheEndSaysSoAndKeepsTheAnswers) {
+    acceptChallenge();
+    for (int i = 0; i < 4; ++i)
+        answerQuestion(*driver);
+    awaitQuestion(*driver);
+    server.stop();
+    answerQuestion(*driver);
+    EXPECT_EQ(popupMessage(), translate("NetworkError"));
+    server.start();
+    answerPopup();
+    driver->until("gamePanel");
+    driver->tap("gamePanel");
+    awaitQuestion(*driver);
+    EXPECT_EQ(defi().QuestionEnCours(), 4);
+}
+
+TEST_F(Match, AMilestoneInterruptsTheQuizAndPaysItsGold) {
+    server.changeSettings({{"Interstitials", {{"enableModule", true}}}});
+    loginAsGuest();
+    if (driver->shows("actionButton")) {
+        driver->tap("actionButton");
+        driver->wait(1.5);
+    }
+    driver->tap("gamePanel");
+    driver->until("GameLoading");
+    GameManager::playersManager->moi->Exp = 9;
+    const int before = gold();
+    for (int i = 0; i < 3; ++i)
+        answerQuestion(*driver);
+    driver->wait(4);
+    EXPECT_TRUE(driver->showsText(translate("Milestone.Quarter.Title")));
+    EXPECT_FALSE(musicPlays());
+    inspect("quiz_milestone");
+
+    playTurn(*driver);
+    driver->tap("Next");
+    driver->wait(5);
+    EXPECT_EQ(gold(), before + 10 + 15);
+    EXPECT_EQ(driver->text("goldAmountText").toInt(), gold());
+
+    EXPECT_FALSE(checkForInterstitial(10));
+    EXPECT_TRUE(checkForInterstitial(9));
+    EXPECT_FALSE(checkForInterstitial(9)) << "each is shown twice at most";
+    EXPECT_TRUE(checkForInterstitial(19));
+}
+
+TEST_F(Match, ARunOfSoloMatchesEndsInTheLobby) {
+    loginAsGuest();
+    Settings::Solo::maxMatches = 2;
+    Settings::Solo::matchesOffered = 1;
+    Settings::resultsAutoOpen = false;
+    openPlaylists("ChooseSolo");
+    driver->tap("SelectPlaylist");
+    awaitQuestion(*driver);
+    driver->wait(2);
+    inspect("quiz_solo");
+    playTurn(*driver, 2);
+    EXPECT_EQ(driver->text("soloGoldText"), "15");
+    inspect("results_solo");
+
+    driver->tap("NextSoloSamePlaylist");
+    playTurn(*driver);
+    EXPECT_EQ(gold(), 285);
+    EXPECT_FALSE(driver->shows("NextSoloSamePlaylist"));
+    leaveResults(*driver);
+    EXPECT_FALSE(MatchManager::instance()->soloMode);
+}
