@@ -189,7 +189,8 @@ TEST_F(Match, FavouritesAreLimitedAndReachTheServer) {
     driver->until("favoritesTab");
     driver->tap("favoritesTab");
     ASSERT_EQ(driver->count("SelectPlaylist"), 2);
-    EXPECT_THAT(kept, testing::UnorderedElementsAre(driver->text("SelectPlaylist", 0), driver->text("SelectPlaylist", 1)));
+    EXPECT_THAT(kept,
+                testing::UnorderedElementsAre(driver->text("SelectPlaylist", 0), driver->text("SelectPlaylist", 1)));
 }
 
 TEST_F(Match, TheFiftyFiftyRemovesTwoWrongAnswersWhileTheGoldLasts) {

@@ -95,7 +95,8 @@ void GameLoadingScript::onDownloadError() {
     if (const MatchManager& match = *MatchManager::instance(); match.soloMode && match.ghostPredefi)
         match.ghostPredefi->Annuler();
     PopupManager::instance->Open(translate("Error"), translate("ErrorLoadMusic"),
-                                 ResourcesManager::instance()->warningIcon, {translate("Ok"), goToLobby}, {}, goToLobby);
+                                 ResourcesManager::instance()->warningIcon, {translate("Ok"), goToLobby}, {},
+                                 goToLobby);
 }
 
 void GameLoadingScript::checkStreamingUrls() {

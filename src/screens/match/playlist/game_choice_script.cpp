@@ -6,13 +6,14 @@
 #include "core/log/log.h"
 #include "core/ui/loader/loader_manager.h"
 #include "core/ui/popup/popup_manager.h"
-#include "model/match/defi.h"
 #include "model/match/match_manager.h"
 #include "model/players/players_manager.h"
 #include "model/playlists/playlist_manager.h"
 #include "model/playlists/playlist_sorter.h"
 #include "net/typed/playlist_requests.h"
+#include "screens/match/opponent/unseen_results.h"
 #include "screens/match/playlist/playlist_cell_view.h"
+#include "screens/match/widgets/request_panel.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ void GameChoiceScript::onDisable() {
 void GameChoiceScript::start() {
     // A rematch has nowhere to go back to.
     back->setVisible(MatchManager::instance()->NouvelleCreationDefi);
-    content->setVisible(false);
-    LoaderManager::Play();
+    hideForRequest(content);
     if (PlaylistManager::instance()->reload)
         reloadPlaylists();
     else if (const PlayerPtr opponent = MatchManager::instance()->player)
@@ -136,7 +136,8 @@ void GameChoiceScript::onFavoriteButtonPressed(const PlaylistPtr& playlist,
             translate("PopupPlaylistFavoriteTexte").replace("{n}", QString::number(Settings::nbPlaylistFavori)));
     }
     // A second change of mind undoes the first, and the server need hear of neither.
-    if (std::erase_if(_favoritePlaylistsUpdate, [&](const auto& change) { return change.first == playlist->code; }) == 0)
+    if (std::erase_if(_favoritePlaylistsUpdate, [&](const auto& change) { return change.first == playlist->code; }) ==
+        0)
         _favoritePlaylistsUpdate.emplace_back(playlist->code, like);
 
     PlaylistManager::instance()->SetUserLike(playlist->code, like);
@@ -150,8 +151,7 @@ void GameChoiceScript::onFavoriteButtonPressed(const PlaylistPtr& playlist,
 }
 
 void GameChoiceScript::onMainButtonPressed(const PlaylistPtr& playlist) {
-    content->setVisible(false);
-    LoaderManager::Play();
+    hideForRequest(content);
     MatchManager& match = *MatchManager::instance();
     match.playlist = playlist;
     // Should the request be lost, the lobby offers this challenge again.
@@ -162,18 +162,12 @@ void GameChoiceScript::onMainButtonPressed(const PlaylistPtr& playlist) {
 }
 
 void GameChoiceScript::onMatchCreated(int code) {
-    LoaderManager::Stop();
-    if (code != 0) {
-        content->setVisible(true);
-        return GameManager::instance()->OpenErrorPopup(code);
-    }
+    if (!requestSucceeded(code))
+        return content->setVisible(true);
     MatchManager& match = *MatchManager::instance();
     Player::Delete(match.player);
-    const DefiPtr previous = GameManager::playersManager->DefiPrecedent;
-    if (previous && !match.defiIdList.contains(previous->IdDefi)) {
-        match.previousResults = true;
-        return GameManager::instance()->goToScene("GameQuizResults");
-    }
+    if (openUnseenResults())
+        return;
     if (Settings::Solo::enabled && match.soloMode)
         MatchManager::CreateSoloMatch();
     GameManager::instance()->goToScene("GameLoading");

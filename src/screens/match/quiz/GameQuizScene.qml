@@ -122,7 +122,7 @@ GamePage {
         height: 4 * rowHeight + 3 * spacing
         spacing: 10
 
-        NumberAnimation on opacity { running: answers.visible; from: 0; to: 1; duration: Theme.quick }
+        NumberAnimation on opacity { running: answers.visible; from: 0.3; to: 1; duration: Theme.quick }
     }
     LobbyReturnButton { id: leave; anchors.centerIn: deck }
     Particles {

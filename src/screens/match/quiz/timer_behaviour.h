@@ -12,7 +12,7 @@ class TimerBehaviour : public Component {
     SCENE_REF(Label, text)
     SCENE_REF(Animator, animator)
     // The width of the cell while its question is the current one.
-    SCENE_VALUE(double, bigWidth, 150)
+    VIEW_PROPERTY(double, bigWidth, setBigWidth, 150)
     // Transparent until the question is answered.
     VIEW_PROPERTY(QColor, color, setColor, Qt::transparent)
 
@@ -25,7 +25,7 @@ public:
     void DoScaleAnimation(bool on) { animator->setBool("big", on); }
     // With `reprise`, only as far as the seconds already used; otherwise the whole cell.
     void Fill(float time, bool reprise) {
-        progressTween->setProgress(reprise ? std::clamp(time * WidthPerSecond / bigWidth, 0.0, 1.0) : 1);
+        progressTween->setProgress(reprise ? std::clamp(time * WidthPerSecond / bigWidth(), 0.0, 1.0) : 1);
     }
 
 private:

@@ -20,7 +20,7 @@ Item {
         side: header.solo ? "solo" : "right"
         x: header.solo ? opponent.x : bar.width - width - opponent.x
         y: opponent.y
-        width: header.solo ? cover.x - x - Theme.gap : opponent.width
+        width: header.solo ? cover.x - opponent.x - Theme.gap : opponent.width
     }
     Picture {
         id: cover
