@@ -21,6 +21,7 @@
 #include "screens/match/rows/match_panel_system.h"
 #include "screens/match/rows/player_display.h"
 #include "screens/match/widgets/request_panel.h"
+#include "screens/music/library/music_script.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void LobbyScript::CreateMatch() {
 }
 
 void LobbyScript::GoToMusic() {
+    MusicScript::resetScene = true;
     Scenes::Load("Music");
 }
 
