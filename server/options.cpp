@@ -11,6 +11,7 @@ constexpr const char* usage = R"(usage: leitmotif-server --data-dir DIR [options
   --port N               port on 127.0.0.1; 0 picks a free one (default 8765)
   --house-delay SECONDS  how long house players take to play or to answer (default 3)
   --period-seconds N     ranking periods of that length, the first starting now (default: calendar weeks)
+  --seed N               draws the same questions and house answers each time
   --overlay DIR          files served in place of those of the same path; an empty file means 404)";
 
 constexpr int secondsInAYear = 365 * 24 * 60 * 60;
@@ -49,6 +50,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             options.houseDelay = std::chrono::seconds(number(value, 0, secondsInAYear));
         else if (name == "--period-seconds")
             options.periodLength = std::chrono::seconds(number(value, 1, secondsInAYear));
+        else if (name == "--seed")
+            options.seed = unsigned(number(value, 0, std::numeric_limits<int>::max()));
         else
             fail("unknown option " + name);
     }

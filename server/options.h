@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct Options {
     std::filesystem::path overlay;
     std::chrono::milliseconds houseDelay{3000};
     std::optional<std::chrono::seconds> periodLength;
+    unsigned seed = std::random_device()();
 
     std::filesystem::path catalogue;
     std::filesystem::path site;

@@ -14,15 +14,17 @@ namespace server {
 // The whole state of the server. Requests arrive on several threads: hold `mutex` to use anything but the catalogue.
 struct Game {
     explicit Game(const Options& options)
-        : catalogue(options.catalogue), database(options.dataDir / "leitmotif.sqlite"), calendar(options.periodLength),
-          house(*this, options.houseDelay) {}
+        : random(options.seed), catalogue(options.catalogue), database(options.dataDir / "leitmotif.sqlite"),
+          calendar(options.periodLength), house(*this, options.houseDelay) {}
 
     std::mutex mutex;
+    // For questions and house players; secrets have a generator of their own.
+    std::mt19937 random;
     const Catalogue catalogue;
     Database database;
     Calendar calendar;
     Players players{database};
-    Matches matches{database, catalogue, players};
+    Matches matches{database, catalogue, players, random};
     Standings standings{database};
     Tastes tastes{database};
     Messenger messenger{database};

@@ -45,7 +45,7 @@ Player enrol(Game& game, const Character& character, std::size_t index) {
 
 } // namespace
 
-House::House(Game& game, std::chrono::milliseconds delay) : _game(game), _delay(delay) {
+House::House(Game& game, std::chrono::milliseconds delay) : _game(game), _delay(delay), _random(game.random) {
     const std::vector<Player> known = game.players.all();
     for (const Character& character : characters) {
         const auto found =

@@ -37,7 +37,7 @@ private:
     Game& _game;
     std::chrono::milliseconds _delay;
     std::vector<Member> _members;
-    std::mt19937 _random{std::random_device()()};
+    std::mt19937& _random;
 };
 
 } // namespace server

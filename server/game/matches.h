@@ -36,8 +36,8 @@ public:
     static constexpr int goldForWin = 15;
     static constexpr int goldOtherwise = 5;
 
-    Matches(Database& database, const Catalogue& catalogue, Players& players)
-        : _database(database), _catalogue(catalogue), _players(players) {}
+    Matches(Database& database, const Catalogue& catalogue, Players& players, std::mt19937& random)
+        : _database(database), _catalogue(catalogue), _players(players), _random(random) {}
 
     Match start(PlayerId challenger, PlayerId opponent, const Playlist& playlist);
 
@@ -64,7 +64,7 @@ private:
     Database& _database;
     const Catalogue& _catalogue;
     Players& _players;
-    std::mt19937 _random{std::random_device()()};
+    std::mt19937& _random;
 };
 
 } // namespace server

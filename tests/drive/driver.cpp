@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include "platform/data/random.h"
 #include "platform/device/application.h"
 #include "platform/http/http_request.h"
 #include "platform/scene/scene_manager.h"
@@ -8,8 +9,6 @@
 
 #include <QScopedValueRollback>
 #include <QTest>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -38,6 +37,7 @@ void Driver::prepareProcess() {
 }
 
 Driver::Driver(Stage& stage) : _stage(stage) {
+    sharedRandom().seed(1);
     Clock::detachDate(QDateTime::currentDateTimeUtc());
     Application::setUrlOpener([this](const QString& url) { _opened.append(url); });
     Stage::window()->installEventFilter(this);
@@ -154,7 +154,7 @@ void Driver::type(const QString& name, const QString& text) {
 }
 
 void Driver::step() {
-    HttpRequest::awaitNewTransfers(1s);
+    HttpRequest::awaitNewTransfers(transferPatience);
     deliverEvents();
     const bool sceneChanges = SceneManager::isLoading();
     _stage.runFrame(FrameSeconds);

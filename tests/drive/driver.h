@@ -23,6 +23,11 @@ public:
     // No display and no sound card, unless the environment names them. Must come before the application exists.
     static void prepareProcess();
 
+    static constexpr std::chrono::milliseconds DefaultTransferPatience{1000};
+
+    // The real time that a new transfer gets to finish before game time moves on.
+    std::chrono::milliseconds transferPatience = DefaultTransferPatience;
+
     explicit Driver(Stage& stage);
     ~Driver() override;
 

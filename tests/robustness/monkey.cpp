@@ -39,7 +39,8 @@ void Monkey::useAControl() {
     const SeenItem control = std::ranges::min({draw(), draw()}, {}, uses);
     ++uses(control);
     if (auto* input = qobject_cast<InputField*>(control.item))
-        input->setText(QStringList{"monkey@example.org", "popcorn", "", "<b>😀 שלום", "12", QString(300, 'W')}[below(6)]);
+        input->setText(
+            QStringList{"monkey@example.org", "popcorn", "", "<b>😀 שלום", "12", QString(300, 'W')}[below(6)]);
     else
         _driver.tap(control.item);
 }

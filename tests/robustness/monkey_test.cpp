@@ -35,8 +35,14 @@ protected:
         });
     }
 
-    void logIn() { std::array{+[](MonkeyRun* t) { t->registerAccount(); }, +[](MonkeyRun* t) { t->loginAsGuest(); },
-                              +[](MonkeyRun* t) { t->loginWithFacebook(); }}[GetParam() % 3](this); }
+    void logIn() {
+        if (GetParam() % 3 == 0)
+            loginAsGuest();
+        else if (GetParam() % 3 == 1)
+            registerAccount();
+        else
+            loginWithFacebook();
+    }
 
     void letLoose() {
         Monkey monkey(*driver, GetParam());

@@ -12,11 +12,33 @@ std::size_t below(std::size_t limit, std::mt19937& random) {
 
 Json oddValue(std::mt19937& random) {
     static const Json values = {
-        nullptr,       true,           0,           -1,           "0",         "-1",         "",
-        "7",           2147483647,     "2147483647", -2147483648LL, "-2147483648", 1e300,     "1e300",
-        "nan",         9e18,           "99999999999999999999",     0.5,         "text",       "../../x?y#z",
-        "<b>{n}</b>",  Json::array(),  Json::object(),             Json{1, "2"}, Json{{"a", {{"b", 1}}}},
-        std::string(3000, 'W'),        Json::parse(std::string(50, '[') + std::string(50, ']')),
+        nullptr,
+        true,
+        0,
+        -1,
+        "0",
+        "-1",
+        "",
+        "7",
+        2147483647,
+        "2147483647",
+        -2147483648LL,
+        "-2147483648",
+        1e300,
+        "1e300",
+        "nan",
+        9e18,
+        "99999999999999999999",
+        0.5,
+        "text",
+        "../../x?y#z",
+        "<b>{n}</b>",
+        Json::array(),
+        Json::object(),
+        Json{1, "2"},
+        Json{{"a", {{"b", 1}}}},
+        std::string(3000, 'W'),
+        Json::parse(std::string(50, '[') + std::string(50, ']')),
     };
     return values[below(values.size(), random)];
 }

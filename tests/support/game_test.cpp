@@ -15,10 +15,14 @@ void GameFixture::launch() {
     driver.emplace(game->stage());
 }
 
+void GameFixture::blankScenesBut(const QString& kept) {
+    for (const QString& name : SceneManager::names())
+        if (name != "Boot" && name != kept)
+            SceneManager::add(name, QUrl::fromLocalFile(sourcePath("tests/support/Blank.qml")));
+}
+
 void GameTest::boot() {
     launch();
-    for (const QString& name : SceneManager::names())
-        if (name != "Boot")
-            SceneManager::add(name, QUrl::fromLocalFile(sourcePath("tests/support/Blank.qml")));
+    blankScenesBut();
     driver->until("LoadingLogin");
 }

@@ -10,6 +10,8 @@ protected:
 
     // Puts the game together; nothing runs until the driver steps.
     void launch();
+    // Replaces the scenes with blank ones, so that no screen sends or shows anything.
+    static void blankScenesBut(const QString& kept = {});
 
     std::optional<Game> game;
     std::optional<Driver> driver;

@@ -27,6 +27,12 @@ JourneyTest::JourneyTest() {
     server.changeSettings({{"Interstitials", {{"enableModule", false}}}});
 }
 
+void JourneyTest::useRelay() {
+    if (!server.isRunning())
+        server.start();
+    relay.emplace(server.url());
+}
+
 void JourneyTest::start() {
     if (game)
         return;
@@ -34,7 +40,7 @@ void JourneyTest::start() {
         server.start();
     if (!showsTutorials)
         markTutorialsSeen(options.dataDir);
-    options.server = server.url();
+    options.server = relay ? relay->url() : server.url();
     launch();
 }
 

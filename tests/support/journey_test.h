@@ -2,6 +2,7 @@
 
 #include "support/game_test.h"
 #include "support/local_server.h"
+#include "support/relay.h"
 
 // Keeps every tutorial from opening by itself in the game whose data is there.
 void markTutorialsSeen(const QString& dataDir);
@@ -14,7 +15,8 @@ protected:
 
     // Starts the server, unless it runs already, and the game.
     void start();
-    // Before start().
+    // Both before start(). The relay then stands between the game and the server.
+    void useRelay();
     static void speakFrench() { qputenv("LANG", "fr_FR.UTF-8"); }
 
     // Each starts the game and ends in the lobby.
@@ -32,5 +34,6 @@ protected:
     void inspect(const QString& name);
 
     LocalServer server{folder.filePath("server")};
+    std::optional<Relay> relay;
     bool showsTutorials = false;
 };

@@ -17,7 +17,7 @@ void LocalServer::start(const QStringList& arguments) {
     _process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     _process.start(buildPath("leitmotif-server"),
                    QStringList{"--port", QString::number(_port), "--data-dir", _folder + "/data", "--overlay",
-                               _folder + "/overlay", "--house-delay", "0"} +
+                               _folder + "/overlay", "--house-delay", "0", "--seed", "1"} +
                        arguments);
     if (!_process.waitForReadyRead(60'000))
         throw std::runtime_error("The local server did not start");

@@ -43,9 +43,9 @@ struct Relay::State {
         client.set_read_timeout(60);
         // With the relay's own name as the host, the addresses in an answer lead back to the relay.
         const httplib::Headers headers{{"Host", request.get_header_value("Host")}};
-        const auto answer = exchange.isPost
-                                ? client.Post(request.target, headers, request.body, "application/x-www-form-urlencoded")
-                                : client.Get(request.target, headers);
+        const auto answer =
+            exchange.isPost ? client.Post(request.target, headers, request.body, "application/x-www-form-urlencoded")
+                            : client.Get(request.target, headers);
         exchange.status = answer ? answer->status : 502;
         exchange.body = answer ? QByteArray::fromStdString(answer->body) : QByteArray();
     }

@@ -2,7 +2,6 @@
 
 #include "core/l10n/translate.h"
 #include "core/l10n/translator.h"
-#include "drive/scene_probe.h"
 #include "platform/scene/objects.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/label.h"
@@ -39,16 +38,6 @@ bool isModalLayer(const QQuickItem* item) {
            item->height() >= Stage::MinCanvasHeight * 0.6;
 }
 
-// The controls that the player can reach: those drawn after the last modal layer.
-QList<SeenItem> reachableControls(QList<SeenItem> seen) {
-    const QList<QQuickItem*> shown = shownItems();
-    const auto lastLayer = shown.rend() - std::find_if(shown.rbegin(), shown.rend(), isModalLayer);
-    seen.removeIf([&](const SeenItem& each) {
-        return qobject_cast<Label*>(each.item) || shown.indexOf(each.item) < lastLayer || partInSight(each).isEmpty();
-    });
-    return seen;
-}
-
 void checkWording(const SeenItem& seen, QStringList& faults) {
     static const QRegularExpression leftover(R"(\{\w+\}|^[A-Z]\w+(\.\w+)+$)");
     const auto* translator = getComponent<Translator>(seen.item);
@@ -76,11 +65,20 @@ void checkPlacement(const QList<SeenItem>& controls, QStringList& faults) {
 
 } // namespace
 
+QList<SeenItem> reachableControls() {
+    QList<SeenItem> seen = seenItems();
+    const QList<QQuickItem*> shown = shownItems();
+    const auto lastLayer = shown.rend() - std::find_if(shown.rbegin(), shown.rend(), isModalLayer);
+    seen.removeIf([&](const SeenItem& each) {
+        return qobject_cast<Label*>(each.item) || shown.indexOf(each.item) < lastLayer || partInSight(each).isEmpty();
+    });
+    return seen;
+}
+
 QStringList auditScreen() {
     QStringList faults;
-    const QList<SeenItem> seen = seenItems();
-    for (const SeenItem& each : seen)
+    for (const SeenItem& each : seenItems())
         checkWording(each, faults);
-    checkPlacement(reachableControls(seen), faults);
+    checkPlacement(reachableControls(), faults);
     return faults;
 }

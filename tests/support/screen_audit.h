@@ -1,6 +1,11 @@
 #pragma once
 
+#include "drive/scene_probe.h"
+
 #include <QStringList>
+
+// The buttons and inputs in sight that no shade covers.
+QList<SeenItem> reachableControls();
 
 // What is wrong with the screen as it stands, one line for each fault.
 QStringList auditScreen();

@@ -9,8 +9,15 @@
 #include "model/playlists/playlist_manager.h"
 #include "platform/data/json.h"
 #include "screens/match/login/loading_login_script.h"
+#include "screens/match/playlist/game_choice_script.h"
+#include "screens/social/ranking/classement_general.h"
+#include "screens/social/settings/settings_language_script.h"
 
 namespace {
+
+using LocalizationTab = SettingsLanguageScript::Tab;
+using LoginPanel = LoadingLoginScript::Panel;
+using PlaylistTab = GameChoiceScript::Tab;
 
 Action openAddress(const QString& address) {
     if (address.isEmpty())
@@ -30,11 +37,24 @@ Action goTo(const QString& scene, const Action& prepare) {
 
 // Opens a scene on the tab or panel of that number; `last` is the highest one.
 template <class Tab>
-Action goToTab(const QString& scene, Tab& handOver, const Json& value, Tab last) {
+Action goToTab(const QString& scene, const Json& value, Tab last, void (*handOver)(Tab)) {
     const int number = intOf(value).value_or(-1);
     if (number < 0 || number > int(last))
         return {};
-    return goTo(scene, [&handOver, number] { handOver = Tab(number); });
+    return goTo(scene, [handOver, number] { handOver(Tab(number)); });
+}
+
+void showPlaylists(PlaylistTab tab) {
+    MatchManager::instance()->playlistBeforePlayer = false;
+    GameChoiceScript::selectTab = tab;
+}
+
+void showLogin(LoginPanel panel) {
+    LoadingLoginScript::showPanel = panel;
+}
+
+void showLocalization(LocalizationTab tab) {
+    SettingsLanguageScript::selectTab = tab;
 }
 
 Action wayToPlay(const Json& value) {
@@ -56,21 +76,25 @@ Action playlist(const Json& value) {
     });
 }
 
+Action playlistTab(const Json& value) {
+    return goToTab("GameChoice", value, PlaylistTab::Movies, showPlaylists);
+}
+
 Action loginPanel(const Json& value) {
-    return goToTab("LoadingLogin", LoadingLoginScript::showPanel, value,
-                   LoadingLoginScript::Panel::AccountRegistration);
+    return goToTab("LoadingLogin", value, LoginPanel::AccountRegistration, showLogin);
+}
+
+Action localizationTab(const Json& value) {
+    return goToTab("SettingsLanguage", value, LocalizationTab::Languages, showLocalization);
 }
 
 // The first of these keys that a record holds decides what it does.
 const std::pair<const char*, Action (*)(const Json&)> destinations[] = {
-    {"game_type", wayToPlay}, {"gametype", wayToPlay}, {"playlist_id", playlist},
-    {"playlistId", playlist}, {"playlist", playlist},  {"login", loginPanel},
+    {"game_type", wayToPlay},  {"gametype", wayToPlay},
+    {"playlist_id", playlist}, {"playlistId", playlist},
+    {"playlist", playlist},    {"playlistTab", playlistTab},
+    {"login", loginPanel},     {"localizationTab", localizationTab},
 };
-
-template <auto& handOver, auto value>
-void set() {
-    handOver = value;
-}
 
 // What a "view" word tells a scene; a row without a word applies whatever the view.
 constexpr struct {
@@ -78,9 +102,15 @@ constexpr struct {
     const char* view;
     void (*handOver)();
 } views[] = {
-    {"LoadingLogin", "login", set<LoadingLoginScript::showPanel, LoadingLoginScript::Panel::AccountLogin>},
-    {"LoadingLogin", "registration",
-     set<LoadingLoginScript::showPanel, LoadingLoginScript::Panel::AccountRegistration>},
+    {"GameChoice", "movies", [] { showPlaylists(PlaylistTab::Movies); }},
+    {"GameChoice", "series", [] { showPlaylists(PlaylistTab::Series); }},
+    {"GameChoice", "favorites", [] { showPlaylists(PlaylistTab::Favorites); }},
+    {"LoadingLogin", "login", [] { showLogin(LoginPanel::AccountLogin); }},
+    {"LoadingLogin", "registration", [] { showLogin(LoginPanel::AccountRegistration); }},
+    {"SettingsLanguage", "countries", [] { showLocalization(LocalizationTab::Countries); }},
+    {"SettingsLanguage", "languages", [] { showLocalization(LocalizationTab::Languages); }},
+    {"GeneralRanking", "movies", [] { ClassementGeneral::requestTab(ClassementGeneral::Tab::cine); }},
+    {"GeneralRanking", "series", [] { ClassementGeneral::requestTab(ClassementGeneral::Tab::tv); }},
 };
 
 Action sceneWithView(const QString& scene, const QString& view) {
