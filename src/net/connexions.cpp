@@ -78,6 +78,11 @@ void Connexions::ReinitSuiteSuite() {
         return;
     }
     connexionAutomatique = true;
+    // The lobby waits under the loader, also for a login that is refused or completed by a follow-up request.
+    OnCnxConnexion.once(this, [this](int code) {
+        if (std::exchange(connexionAutomatique, false))
+            OnCnxLobby.raise(code);
+    });
     Log::Info("ReinitSuiteSuite");
     CnxConnexion({}, {}, {}, "identif");
 }

@@ -63,6 +63,11 @@ TEST_F(Resuming, AfterALongPauseLogsInAgainWhenTheNewSettingsSaySo) {
     pause(Settings::DureeLonguePauseMax + 1);
     EXPECT_EQ(peer.last().batch().at("0").at("email"), "ada@example.org");
     EXPECT_THAT(lobbyEvents, ElementsAre(0));
+
+    peer.expect(settingsFile(), Reply(""));
+    peer.expect(Login, R"({"err0": 2})");
+    pause(Settings::DureeLonguePauseMax + 1);
+    EXPECT_THAT(lobbyEvents, ElementsAre(0, 2)) << "a refused login must not leave the lobby waiting";
 }
 
 } // namespace

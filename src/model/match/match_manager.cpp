@@ -32,11 +32,19 @@ MatchManager* MatchManager::instance() {
     return &manager;
 }
 
+// A request that fails on the way raises no event of its own. Its handler must not linger and take another's answer.
+Owner MatchManager::nextRequest() {
+    static Lifetime request;
+    request.endLifetime();
+    GameManager::cnx->OnCnxErreurGenerale.once(request, [] { request.endLifetime(); });
+    return request;
+}
+
 void MatchManager::PlayAction(const PreDefiPtr& entry) {
     LoaderManager::Play();
     instance()->playlist = entry->LaPlaylist;
     instance()->player = entry->Adversaire;
-    GameManager::cnx->OnCnxRepondreDefi.once(Owner::app(), onClickPlay);
+    GameManager::cnx->OnCnxRepondreDefi.once(nextRequest(), onClickPlay);
     entry->Jouer();
 }
 
@@ -69,7 +77,7 @@ void MatchManager::PlayAction(const PlayerPtr& opponent, bool saved) {
             return;
         }
     }
-    GameManager::cnx->OnCnxNouveauDefi.once(Owner::app(), getDefi);
+    GameManager::cnx->OnCnxNouveauDefi.once(nextRequest(), getDefi);
     GameManager::playersManager->NouveauDefi(match.playlist->code, match.player, false);
 }
 
@@ -109,7 +117,7 @@ void MatchManager::cancelMatchThen(const Action& next) {
         next();
         return;
     }
-    GameManager::cnx->OnCnxLobby.once(Owner::app(), [next](int code) {
+    GameManager::cnx->OnCnxLobby.once(nextRequest(), [next](int code) {
         if (code == 0) {
             next();
             return;
@@ -127,7 +135,7 @@ void MatchManager::retryMatch() {
         return;
     }
     LoaderManager::Play();
-    GameManager::cnx->OnCnxNouveauDefi.once(Owner::app(), getDefi);
+    GameManager::cnx->OnCnxNouveauDefi.once(nextRequest(), getDefi);
     GameManager::cnx->CnxNouveauDefi(instance()->playlist->code, instance()->player, false, true);
 }
 

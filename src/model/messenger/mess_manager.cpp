@@ -49,6 +49,8 @@ void MessManager::onEnable() {
     Connexions& cnx = *GameManager::cnx;
     listen(cnx.OnCnxEffacerMessage, &MessManager::onMessageDeleted);
     listen(cnx.OnCnxBloquerJoueur, &MessManager::onJoueurBloqued);
+    // A block that failed on the way gets no answer, and the next one must not be applied to its player.
+    listen(cnx.OnCnxErreurGenerale, [this](int) { _playerToBlacklist = _playerToDeBlacklist = nullptr; });
     listen(cnx.OnCnxProfil, &MessManager::onProfilReceived);
     listen(cnx.OnCnxListExpediteurs, [this](int code) { OnListExpediteursReceived.raise(code); });
     listen(cnx.OnCnxGetMessages, [this](int code) {

@@ -96,8 +96,12 @@ PlayerPtr Player::fromSavedRecord(const QString& record) {
 PlayerList Player::Recupere() {
     const QString text = DataStorage::GetString(storageKey());
     logVerbose("RECUPERE " + text);
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        // The list in memory may be the previous account's, and the lobby would store it as this one's.
+        GameManager::playersManager->NbJoueursSauvegardes = 0;
+        GameManager::playersManager->ListeJoueursSauvegardes.clear();
         return {};
+    }
 
     const PlayerList inLobby = GameManager::playersManager->lobbyOpponents();
     PlayerList players;

@@ -104,6 +104,16 @@ TEST_F(MatchManagerTest, UnavailableMusicCancelsTheChallengeBeforeRetryingOrLeav
     EXPECT_THAT(posts(), testing::ElementsAre("8,1,9", "16", "8,1,9", "16"));
 }
 
+TEST_F(MatchManagerTest, ACancellationLostOnTheWayIsNotFollowedUpByALaterLobby) {
+    meetUnavailableMusic(opponent("7"));
+    peer.expect("16", Reply::failure(500));
+    answerPopup("firstButton");
+
+    cnx().DispatchEventLobby();
+    driver->wait(1);
+    EXPECT_THAT(posts(), testing::ElementsAre("8,1,9", "16"));
+}
+
 TEST_F(MatchManagerTest, UnavailableMusicAgainstNobodyHasNothingToCancel) {
     meetUnavailableMusic(nullptr);
     peer.expect("8,1", R"({"err8": 46})");

@@ -73,6 +73,18 @@ TEST_F(MessengerTest, ARefusedBlockIsNotAppliedByTheNextAnswer) {
     EXPECT_THAT(codes, ElementsAre(3, 0, 0));
 }
 
+TEST_F(MessengerTest, ABlockLostOnTheWayIsNotAppliedByTheNextAnswer) {
+    const PlayerPtr bob = opponent("7");
+    peer.expect("61", Reply::failure(500));
+    peer.expect("61");
+
+    messenger().BloquerJoueurMessagerie(bob, true);
+    exchange();
+    messenger().DebloquerJoueurMessagerie(opponent("8"));
+    exchange();
+    EXPECT_EQ(bob->NbMess, 0);
+}
+
 TEST_F(MessengerTest, OnlyItsOwnProfileAnswerSwitchesTheMessenger) {
     const auto& codes = record(messenger().OnMessagerieBloqued);
     peer.expect("18", R"({"err18": 3})");

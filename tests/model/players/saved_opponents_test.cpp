@@ -29,6 +29,15 @@ TEST_F(SavedOpponentsTest, NothingIsSavedOfAGhostOrWithTheSettingOff) {
     EXPECT_EQ(stored(), "");
 }
 
+TEST_F(SavedOpponentsTest, TheNextAccountDoesNotInheritThem) {
+    opponent("7")->Sauvegarde("rock", 1, 2);
+    me().Code = "43";
+    EXPECT_TRUE(Player::Recupere().isEmpty());
+    EXPECT_TRUE(players().GetListeJoueursSauvegardes().isEmpty());
+    EXPECT_EQ(players().matchCount(), 0);
+    EXPECT_EQ(DataStorage::GetString("players_43"), "");
+}
+
 TEST_F(SavedOpponentsTest, ANameCannotDestroyOrForgeARecord) {
     opponent("7", "a,,,0,0,0,0,0;,666,,Forged")->Sauvegarde("rock", 1, 2);
     const PlayerList saved = Player::Recupere();
