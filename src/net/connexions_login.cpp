@@ -141,5 +141,7 @@ void Connexions::CnxCreerCompte(const QString& pseudo, const QString& mail, cons
 }
 
 void Connexions::CnxDeconnexion() {
+    // Posts left waiting by a re-login that failed must not go out under the next player's name.
+    endReconnexion();
     send("CnxDeconnexion", {{"2", CnxDemandeDeconnexion()}}, retourDeconnexion);
 }

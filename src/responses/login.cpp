@@ -41,6 +41,8 @@ void retourConnexion(const Json& envelope) {
         return;
     }
     loginUnread = true;
+    if (!subRequestPayload(envelope, 0))
+        throw std::invalid_argument("The login answer holds no login");
     parsePayloads(envelope, {{0, retourDemandeConnexion},
                              {1, retourDemandeGolds},
                              {69, PlaylistServer::HandleResponse},

@@ -112,6 +112,20 @@ TEST_F(Login, WithoutAServerTheGameSaysSoAndStaysUsable) {
     driver->until("GuestLogin");
 }
 
+TEST_F(Login, AnUnreadableOrEmptyAnswerIsNoLoginAndBringsTheButtonsBack) {
+    useRelay();
+    start();
+    driver->until("GuestLogin");
+    for (const char* answer : {"<html>", R"({"err_ge": 0})"}) {
+        relay->setHandler([answer](Relay::Exchange& exchange) { exchange.body = answer; });
+        driver->tap("GuestLogin");
+        EXPECT_EQ(popupMessage(), translate("DefaultError"));
+        answerPopup();
+    }
+    relay->setHandler({});
+    loginAsGuest();
+}
+
 TEST_F(Login, TheBackKeyOffersToQuit) {
     start();
     driver->until("GuestLogin");

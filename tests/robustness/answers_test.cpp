@@ -2,6 +2,7 @@
 
 #include "core/app/game_manager.h"
 #include "model/match/defi.h"
+#include "model/match/match_manager.h"
 #include "model/match/question.h"
 #include "model/players/player.h"
 #include "model/players/players_manager.h"
@@ -69,6 +70,7 @@ TEST_P(DamagedAnswers, CrashNothing) {
     const DefiPtr match = players.DefiEnCours;
     ASSERT_TRUE(match);
     const QuestionPtr question = match->getQuestion(0);
+    MatchManager::instance()->player = rival;
     const QList<int> five(5, 1);
 
     const Action requests[] = {

@@ -8,6 +8,8 @@
 #include "support/journey_test.h"
 #include "support/screen_audit.h"
 
+#include <QLoggingCategory>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -126,6 +128,8 @@ TEST_P(MonkeyRun, WithDamagedAnswersAndFiles) {
                 exchange.body = mutated(exchange.body, random);
         };
     };
+    // The picture decoders rightly complain.
+    QLoggingCategory::setFilterRules("qt.gui.imageio*=false");
     server.changeSettings({{"Translation", {{"version", "1.0.0"}}}});
     causeTrouble(damageOneIn(4, 3));
     start();

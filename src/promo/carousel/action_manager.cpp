@@ -10,6 +10,7 @@
 #include "platform/data/json.h"
 #include "screens/match/login/loading_login_script.h"
 #include "screens/match/playlist/game_choice_script.h"
+#include "screens/music/library/music_script.h"
 #include "screens/social/ranking/classement_general.h"
 #include "screens/social/settings/settings_language_script.h"
 
@@ -109,6 +110,9 @@ constexpr struct {
     {"LoadingLogin", "registration", [] { showLogin(LoginPanel::AccountRegistration); }},
     {"SettingsLanguage", "countries", [] { showLocalization(LocalizationTab::Countries); }},
     {"SettingsLanguage", "languages", [] { showLocalization(LocalizationTab::Languages); }},
+    {"Music", nullptr, [] { MusicScript::resetScene = true; }},
+    {"Music", "favorites", [] { MusicScript::selectView = MusicScript::ViewType::FavoriteTracks; }},
+    {"Music", "lasts", [] { MusicScript::selectView = MusicScript::ViewType::LastTracks; }},
     {"GeneralRanking", "movies", [] { ClassementGeneral::requestTab(ClassementGeneral::Tab::cine); }},
     {"GeneralRanking", "series", [] { ClassementGeneral::requestTab(ClassementGeneral::Tab::tv); }},
 };

@@ -124,6 +124,7 @@ void ErrorManager::Open(ErrorType type, int code, bool noAction) {
         text.replace("{n}", row.n());
 
     LoaderManager::Stop();
+    OnOpen.raise();
     PopupManager::instance->Open(wording(row.translationCode, ".titre"), text,
                                  ResourcesManager::instance()->warningIcon, {.action = closeAction}, {}, closeAction,
                                  code);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/time/event.h"
+
 // Turns an error code into its popup and follow-up action.
 class ErrorManager {
 public:
     enum class ErrorType { Critical, Common };
+
+    // Raised as the popup opens. Whoever waits for an answer may never get one, and should show his controls again.
+    static inline Event<> OnOpen;
 
     static void Open(ErrorType type, int code, bool noAction = false);
 };

@@ -10,6 +10,7 @@
 #include "core/ui/audio/audio_manager.h"
 #include "core/ui/keyboard/keyboard_manager.h"
 #include "core/ui/loader/loader_manager.h"
+#include "core/ui/popup/error_manager.h"
 #include "core/ui/popup/popup_manager.h"
 #include "core/util/utils.h"
 #include "core/util/validation_extensions.h"
@@ -46,6 +47,7 @@ void LoadingLoginScript::onEnable() {
     // Every answer raises both login events, and a Facebook failure this one alone: so this one tells all, once.
     listen(players().OnConnexionManuelle, &LoadingLoginScript::finishLogin);
     listen(GameManager::cnx->OnCnxPassOublie, &LoadingLoginScript::onCnxPassOublie);
+    listen(ErrorManager::OnOpen, &LoadingLoginScript::onError);
     listen(TutorialScript::OnTutorialSelfOpen, [this](bool automatic) { _tutoAutoOpen = automatic; });
     listen(KeyboardManager::OnMove, [this](bool displayed) { spotsPanel->setVisible(!displayed); });
     if (Settings::Edito::enableModule)
@@ -192,6 +194,15 @@ void LoadingLoginScript::finishLogin(int code) {
         inform("EmailKnownError");
     else if (code != FacebookCancelled)
         GameManager::instance()->OpenErrorPopup(code);
+}
+
+// An answer that cannot be read completes nothing. During start-up, though, the chain goes on by itself.
+void LoadingLoginScript::onError() {
+    if (!_facebookInitializedValue)
+        return;
+    _loggedIn = false;
+    darkPanel->setVisible(false);
+    unload();
 }
 
 void LoadingLoginScript::welcome() {

@@ -72,6 +72,7 @@ private:
     void onCnxPassOublie(int code);
 
     void finishLogin(int code);
+    void onError();
     void welcome();
     void exitLogin();
     void openEdito();

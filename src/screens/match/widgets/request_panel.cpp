@@ -2,6 +2,7 @@
 
 #include "core/app/game_manager.h"
 #include "core/ui/loader/loader_manager.h"
+#include "core/ui/popup/error_manager.h"
 #include "net/connexions.h"
 
 void hideForRequest(QQuickItem* panel) {
@@ -11,7 +12,8 @@ void hideForRequest(QQuickItem* panel) {
 
 void showAgainOnFailure(Component& screen, QQuickItem* panel) {
     Connexions& cnx = *GameManager::cnx;
-    for (auto* event : {&cnx.OnCnxErreurGenerale, &cnx.OnCnxNouveauDefi, &cnx.OnCnxRepondreDefi})
+    screen.listen(ErrorManager::OnOpen, [panel] { panel->setVisible(true); });
+    for (auto* event : {&cnx.OnCnxNouveauDefi, &cnx.OnCnxRepondreDefi})
         screen.listen(*event, [panel](int code) {
             if (code == 0)
                 return;
