@@ -26,6 +26,7 @@ void readQuestion(Question& question, const Fields& fields, bool withProvider) {
 DefiPtr readQuestions(const Fields& challenge, bool withProvider) {
     assign(thePlayers().DefiEnErreur, challenge.text("id_defi"));
     const auto questions = challenge.required(&Fields::list, "tab_questions");
+    ReadAs::require(!questions.empty(), "at least one question");
     auto defi = std::make_shared<Defi>(QString(), int(questions.size()));
     defi->WithInvitableFriend = theConnection().adversaireIsInvitableFriend;
     defi->Defieur = thePlayers().moi;

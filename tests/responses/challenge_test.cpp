@@ -91,6 +91,8 @@ TEST_F(ChallengeAnswer, AnUnreadableChallengeIsReportedOnceAndChangesNoMatch) {
         EXPECT_EQ(localPlayer().Golds(), 4);
         EXPECT_EQ(thePlayers().DefiEnErreur, "77");
     }
+    const Json withoutQuestions = json(R"({"rep8": {"id_defi": "77", "tab_questions": []}})");
+    EXPECT_EQ(route(retourNouveauDefi, cnx.OnCnxNouveauDefi, withoutQuestions), Codes{25});
     EXPECT_FALSE(thePlayers().DefiEnCours);
 }
 
