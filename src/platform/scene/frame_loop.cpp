@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -27,6 +28,9 @@ int runFrameLoop(Stage& stage) {
     sinceLastFrame.start();
 
     const auto tick = [&] {
+        // A tap may be waiting for the keyring in a loop of its own; a frame could delete the scene under it.
+        if (QThread::currentThread()->loopLevel() > 1)
+            return;
         const double seconds = double(sinceLastFrame.nsecsElapsed()) / 1e9;
         sinceLastFrame.restart();
         if (!stage.isPaused())

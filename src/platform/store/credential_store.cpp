@@ -80,5 +80,6 @@ void CredentialStore::saveToKeyring() {
     Console::warning("The keyring no longer answers; credentials go to a file: " + job.errorString());
     const Json entries = *std::exchange(_keyring, std::nullopt);
     for (const auto& [key, value] : entries.items())
-        _file.setString(QString::fromStdString(key), textOf(value));
+        if (const QString name = QString::fromStdString(key); !_file.has(name))
+            _file.setString(name, textOf(value));
 }

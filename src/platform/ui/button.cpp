@@ -49,7 +49,8 @@ void Button::mouseUngrabEvent() {
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {
-    if (isVisible() && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return))
+    const bool activates = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return;
+    if (activates && !event->isAutoRepeat() && isVisible() && !SceneManager::isLoading())
         click();
     else
         event->ignore();
