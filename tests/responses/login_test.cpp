@@ -85,8 +85,8 @@ TEST_F(LoginAnswer, ASummaryDoesNotCompleteALoginThatFailed) {
 
 TEST_F(LoginAnswer, OnlyALoginAfterAPauseRefreshesTheLobby) {
     theConnection().connexionAutomatique = true;
-    EXPECT_EQ(route(retourConnexion, theConnection().OnCnxLobby, Json::object()), Codes{0});
-    EXPECT_EQ(route(retourConnexion, theConnection().OnCnxLobby, Json::object()), Codes{});
+    EXPECT_EQ(route(retourConnexion, theConnection().OnCnxLobby, {{"rep0", {{"token", "t"}}}}), Codes{0});
+    EXPECT_EQ(route(retourConnexion, theConnection().OnCnxLobby, {{"rep0", {{"token", "t"}}}}), Codes{});
 }
 
 TEST_F(LoginAnswer, KeepsTheUsablePromos) {
@@ -104,7 +104,7 @@ TEST_F(LoginAnswer, KeepsTheUsablePromos) {
     }
     QList<BannerInfo> promos;
     OnPromoListReceived.add(Owner::app(), [&](const QList<BannerInfo>& list) { promos = list; });
-    retourConnexion({{"rep7", {{"tab_promos", entries}}}});
+    retourConnexion({{"rep0", {{"token", "t"}}}, {"rep7", {{"tab_promos", entries}}}});
 
     ASSERT_EQ(promos.size(), 2);
     EXPECT_EQ(promos[0].url, "http://h/a.png");

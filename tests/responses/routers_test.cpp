@@ -11,7 +11,6 @@ TEST_F(Routers, RaiseTheirEventOnceWithTheErrorOfTheirSubRequest) {
         Router router;
         Connexions::ReponseReceived& event;
     } routers[] = {
-        {0, retourConnexion, cnx.OnCnxConnexion},
         {8, retourNouveauDefi, cnx.OnCnxNouveauDefi},
         {9, retourResultatPartie, cnx.OnCnxResultatPartie},
         {11, retourEnvoiReponses, cnx.OnCnxEnvoiReponses},
