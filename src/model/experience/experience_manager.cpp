@@ -5,9 +5,8 @@
 #include "core/log/log.h"
 #include "core/util/text_extensions.h"
 #include "model/json_fields.h"
+#include "platform/data/random.h"
 #include "platform/data/resources.h"
-
-#include <QRandomGenerator>
 
 namespace {
 
@@ -138,5 +137,5 @@ Sprite ExperienceManager::GetTexture(int xp) const {
 }
 
 int ExperienceManager::GetRandomXP() const {
-    return randomMaxXP > randomMinXP ? QRandomGenerator::global()->bounded(randomMinXP, randomMaxXP) : randomMinXP;
+    return randomMaxXP > randomMinXP ? sharedRandom().bounded(randomMinXP, randomMaxXP) : randomMinXP;
 }

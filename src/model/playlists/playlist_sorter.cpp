@@ -4,8 +4,7 @@
 #include "core/log/log.h"
 #include "model/players/players_manager.h"
 #include "model/playlists/playlist.h"
-
-#include <QRandomGenerator>
+#include "platform/data/random.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ Playlists byFamily(const Playlists& playlists) {
     for (Group& group : groups)
         group.members = byRank(group.members);
     if (Settings::Playlists::randomize) {
-        std::shuffle(groups.begin(), groups.end(), *QRandomGenerator::global());
+        std::shuffle(groups.begin(), groups.end(), sharedRandom());
         logGroups(groups, "shuffle");
     }
 

@@ -9,17 +9,16 @@
 #include "model/match/defi.h"
 #include "model/players/player.h"
 #include "model/playlists/playlist_manager.h"
+#include "platform/data/random.h"
 #include "promo/notices/interstitial_behaviour.h"
 #include "promo/notices/interstitial_system.h"
 #include "screens/match/quiz/milestones.h"
-
-#include <QRandomGenerator>
 
 namespace {
 
 // One of the texts whose keys are the prefix and a number from 1 to `count`.
 QString randomMessage(const QString& prefix, int count) {
-    return translate(prefix + QString::number(QRandomGenerator::global()->bounded(std::max(count, 1)) + 1)).toUpper();
+    return translate(prefix + QString::number(sharedRandom().bounded(std::max(count, 1)) + 1)).toUpper();
 }
 
 } // namespace

@@ -13,11 +13,10 @@
 #include "model/match/match_manager.h"
 #include "model/players/players_manager.h"
 #include "net/connexions.h"
+#include "platform/data/random.h"
 #include "platform/time/clock.h"
 #include "screens/match/loading/game_loading_script.h"
 #include "screens/match/tutorial/tutorial_script.h"
-
-#include <QRandomGenerator>
 
 namespace {
 
@@ -163,7 +162,7 @@ void GameQuizCleanScript::removeBadAnswers(int n) {
             wrong.append(i);
 
     for (; n > 0 && !wrong.isEmpty(); --n) {
-        const int index = wrong.takeAt(QRandomGenerator::global()->bounded(int(wrong.size())));
+        const int index = wrong.takeAt(sharedRandom().bounded(int(wrong.size())));
         _answers[index]->DisableButton();
         _answers[index]->SetTextAlpha();
         if (_displayOpponentAvatarPref && index == _defi->getReponseAdversaire(_questionNumber)->NuReponse)
