@@ -2,6 +2,7 @@
 
 #include "core/app/game_manager.h"
 #include "model/experience/experience_manager.h"
+#include "model/match/fiche_film.h"
 #include "net/connexions.h"
 #include "promo/ads/ad_manager.h"
 #include "promo/carousel/banner_builder.h"
@@ -9,6 +10,7 @@
 #include "promo/notices/interstitial_system.h"
 #include "promo/notices/server_interstitial_builder.h"
 #include "screens/match/experience/experience_popup_manager.h"
+#include "screens/match/results/game_results_script.h"
 
 namespace {
 
@@ -35,9 +37,16 @@ void connectExperienceLegend() {
     GameManager::OnXPPopupRequested.add(Owner::app(), [] { ExperiencePopupManager::instance()->Open(); });
 }
 
+void connectMatchResults() {
+    FicheFilm::posterKeptAcrossSignIn = [] {
+        return GameResultsScript::fromDeezer ? GameResultsScript::posterBeforeDeezer : Sprite();
+    };
+}
+
 } // namespace
 
 void connectFloors() {
     connectPromotion();
+    connectMatchResults();
     connectExperienceLegend();
 }

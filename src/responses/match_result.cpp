@@ -17,6 +17,9 @@ DefiPtr makePreviousMatch(const Defi& current, int questionCount) {
     opponent->setIDFB(source.getIDFB(), {}, true);
     opponent->Code = source.Code;
     opponent->Exp = source.Exp;
+    // An account's icon is not found again from a Facebook id.
+    if (source.isJoueurKS())
+        opponent->avatarSprite = source.avatarSprite;
 
     auto defi = std::make_shared<Defi>(QString(), questionCount);
     defi->Defieur = thePlayers().moi;

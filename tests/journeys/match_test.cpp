@@ -6,6 +6,7 @@
 #include "core/storage/data_storage.h"
 #include "core/ui/audio/audio_manager.h"
 #include "model/match/defi.h"
+#include "model/match/fiche_film.h"
 #include "model/match/match_manager.h"
 #include "model/players/players_manager.h"
 #include "model/playlists/playlist_manager.h"
@@ -94,8 +95,7 @@ TEST_F(Match, AGuestSendsAChallengeWithTheTutorialsOnTheWay) {
     inspect("results_clap");
     EXPECT_EQ(driver->text("clapText"), shouted("ChallengeSent"));
     closeTutorial("results_tutorial");
-    driver->until("Next");
-    driver->wait(0.6);
+    awaitResults(*driver);
     EXPECT_EQ(driver->text("rightPlayerScore"), score);
     EXPECT_EQ(score.toInt(), defi().ScoreMoi());
     EXPECT_EQ(driver->count("answerTime"), 4);
@@ -119,7 +119,7 @@ TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
 
     driver->tap("Next");
     driver->until("GameWin");
-    driver->wait(1.5);
+    driver->wait(1.9);
     EXPECT_EQ(driver->text("goldAmountText"), "300");
     EXPECT_TRUE(driver->shows("ticketContainer"));
     inspect("win");
@@ -160,6 +160,68 @@ TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
     driver->wait(1);
     driver->tap("Next");
     driver->until("GameLoading");
+}
+
+TEST_F(Match, ARowOpensItsSheetAndItsHeartLikesTheTrack) {
+    acceptChallenge();
+    for (int i = 0; i < 5; ++i)
+        answerQuestion(*driver, i % 2 == 0);
+    driver->until("GameQuizResults");
+    driver->until("trackPanel");
+    driver->wait(0.6);
+    inspect("results_sheet");
+    EXPECT_EQ(GameManager::playersManager->FicheDuFilm->IdMusique, defi().Questions[0]->IdMusique);
+    EXPECT_FALSE(driver->shows("bottomToolbar"));
+    driver->tap("Close");
+    driver->wait(0.6);
+    for (const QuestionPtr& question : defi().Questions)
+        EXPECT_TRUE(question->AfficheSprite);
+
+    driver->tap("dislikeButton", 2);
+    driver->until([] { return defi().Questions[2]->Jaime; });
+    driver->wait(3);
+    driver->tap("Close");
+    driver->wait(1);
+    EXPECT_EQ(driver->count("likeButton"), 1);
+    inspect("results_liked");
+
+    // A sheet is fetched once.
+    server.stop();
+    driver->tap("mainButton", 0);
+    driver->wait(0.6);
+    EXPECT_TRUE(driver->shows("trackPanel"));
+    driver->tap("Next");
+    driver->until("goldAmountText");
+}
+
+TEST_F(Match, ARefusedSheetLeavesTheWayOn) {
+    acceptChallenge();
+    for (int i = 0; i < 5; ++i)
+        answerQuestion(*driver);
+    driver->until("resultRow");
+    defi().Questions[0]->IdMusique = defi().Questions[0]->IdFilm = "0";
+    driver->until("bottomToolbar");
+    EXPECT_FALSE(driver->shows("trackPanel"));
+}
+
+TEST_F(Match, ResultsComeBackAtOnceWithTheSheetThatLedToTheSignIn) {
+    acceptChallenge();
+    playTurn(*driver);
+    const QString score = driver->text("rightPlayerScore");
+    driver->tap("mainButton", 3);
+    driver->until("trackPanel");
+    driver->wait(0.6);
+    const Sprite poster = GameManager::playersManager->FicheDuFilm->Affiche;
+    driver->tap("OpenDeezerAuth");
+    driver->until("MusicPartner");
+    driver->wait(0.5);
+    driver->tap("back");
+    driver->until("GameQuizResults");
+    driver->wait(0.1);
+    EXPECT_EQ(driver->text("rightPlayerScore"), score);
+    driver->until("trackPanel", 1);
+    EXPECT_EQ(GameManager::playersManager->FicheDuFilm->IdMusique, defi().Questions[3]->IdMusique);
+    EXPECT_EQ(GameManager::playersManager->FicheDuFilm->Affiche, poster);
 }
 
 TEST_F(Match, FavouritesAreLimitedAndReachTheServer) {
@@ -219,7 +281,10 @@ TEST_F(Match, TheFiftyFiftyRemovesTwoWrongAnswersWhileTheGoldLasts) {
 }
 
 TEST_F(Match, APauseHidesTheAnswersAndStopsTheClock) {
+    speakFrench();
     acceptChallenge();
+    // The least room that the quiz may get.
+    Settings::BannersSettings::sceneRules["GameQuiz"] = {true, true};
     awaitQuestion(*driver);
     driver->wait(1);
     driver->tap("PauseGame");
@@ -360,7 +425,6 @@ TEST_F(Match, ARunOfSoloMatchesEndsInTheLobby) {
     loginAsGuest();
     Settings::Solo::maxMatches = 2;
     Settings::Solo::matchesOffered = 1;
-    Settings::resultsAutoOpen = false;
     openPlaylists("ChooseSolo");
     driver->tap("SelectPlaylist");
     awaitQuestion(*driver);

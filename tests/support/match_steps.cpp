@@ -33,16 +33,20 @@ void playTurn(Driver& driver, int rightAnswers) {
     while (currentMatch().QuestionEnCours() >= 0)
         answerQuestion(driver, rightAnswers-- > 0);
     driver.until("GameQuizResults");
-    driver.until([&] { return driver.shows("Next") || driver.shows("NextSoloGoLobby"); });
+    awaitResults(driver);
+}
+
+void awaitResults(Driver& driver) {
+    driver.until([&] { return driver.shows("bottomToolbar") || driver.shows("trackPanel"); });
     driver.wait(0.6);
+    if (driver.shows("trackPanel")) {
+        driver.tap("Close");
+        driver.wait(0.6);
+    }
 }
 
 void leaveResults(Driver& driver) {
-    if (driver.shows("Next") && !driver.shows("NextSoloGoLobby")) {
-        driver.tap("Next");
-        driver.wait(0.6);
-    }
-    for (const char* step : {"NextSoloGoLobby", "Next", "Next", "declineRematch"}) {
+    for (const char* step : {"NextSoloGoLobby", "Next", "Next", "Next", "declineRematch"}) {
         if (driver.shows(step)) {
             driver.tap(step);
             driver.wait(0.6);

@@ -73,18 +73,21 @@ GamePage {
 
         Picture {
             id: ticket
+            x: Theme.tight
             width: 220
             height: 110
             visible: false
             source: "art/ticket"
             rotation: -5
-            scale: 0
 
             SequentialAnimation on scale {
-                PauseAnimation { duration: 900 }
+                PropertyAction { value: 0 }
+                PauseAnimation { duration: 1400 }
+                ScriptAction { script: if (ticket.visible) stamp.PlaySound() }
                 NumberAnimation { from: 2.4; to: 1; duration: Theme.slow; easing.type: Easing.OutBounce }
             }
 
+            SoundScript { id: stamp; sound: "best_score" }
             Heading {
                 anchors.centerIn: parent
                 width: 124

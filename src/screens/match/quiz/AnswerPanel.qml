@@ -17,6 +17,8 @@ TapArea {
     }
 
     objectName: "answer"
+    width: parent ? parent.width : 0
+    height: parent ? (parent.height - 3 * Theme.gap) / 4 : 0
     dimsWhenDisabled: false
     pressedScale: 0.98
     onMarkedChanged: bump.restart()

@@ -2,8 +2,6 @@ import QtQuick
 import Leitmotif
 
 GamePage {
-    id: page
-
     hasHeader: false
     overlay: [
         // Opaque, so that a pause is no time to think.
@@ -47,14 +45,14 @@ GamePage {
         header: topBar.header
         xpParticleSystem: sparks
         timerParent: timers
-        timerPrefab: TimerCell { smallWidth: (timers.width - 150) / Math.max(1, script.questionCount - 1) - timers.spacing }
+        timerPrefab: TimerCell {}
         goldenDisc: turntable
         goldenDiscTween: turntable.tween
         questionPanel: question
         questionText: wording
         endText: verdict
         answerParent: answers
-        answerPrefab: AnswerPanel { width: answers.width; height: answers.rowHeight }
+        answerPrefab: AnswerPanel {}
         removeBadAnswersButton: fiftyFifty
         removeBadAnswersMoneyPanel: fiftyFifty.pricePanel
         removeBadAnswersPriceText: fiftyFifty.priceLabel
@@ -65,6 +63,7 @@ GamePage {
         back: leave
         winSounds: ["answer_right_1", "answer_right_2", "answer_right_3", "answer_right_4", "answer_right_5"]
         loseSound: "answer_wrong"
+        timeUpSound: "time_up"
         jokerSound: "joker"
         opponentSound: "opponent_answer"
     }
@@ -115,12 +114,12 @@ GamePage {
     Column {
         id: answers
 
-        readonly property real rowHeight: Math.max(Theme.tapSize, Math.min(Theme.rowHeight, parent.height * 0.098))
+        readonly property real rowHeight: Math.max(Theme.tapSize, Math.min(Theme.rowHeight, parent.height * 0.096))
 
         anchors.bottom: parent.bottom
         width: parent.width
         height: 4 * rowHeight + 3 * spacing
-        spacing: 10
+        spacing: Theme.gap
 
         NumberAnimation on opacity { running: answers.visible; from: 0.3; to: 1; duration: Theme.quick }
     }

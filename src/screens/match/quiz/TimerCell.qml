@@ -6,7 +6,7 @@ AnimatorItem {
     id: cell
 
     property bool big: false
-    property real smallWidth: 80
+    readonly property real smallWidth: parent ? (parent.width - behaviour.bigWidth) / Math.max(1, parent.children.length - 1) - Theme.tight : 0
     property real growth: big ? 1 : 0
     readonly property bool marked: behaviour.color.a > 0
 

@@ -21,6 +21,7 @@ void GameQuizCleanScript::onEnable() {
     listen(TimeProgressTween::OnComplete, [this] {
         Log::Info(Tag, "Barre de progression terminée.");
         _endProgress = true;
+        play(timeUpSound);
     });
     listen(GameManager::cnx->OnCnxEnvoiReponses, &GameQuizCleanScript::endMatch);
     listen(AdManager::OnBannerClicked, [this] { PauseGame(); });
@@ -76,7 +77,6 @@ void GameQuizCleanScript::initScores() {
 }
 
 void GameQuizCleanScript::initTimers() {
-    setQuestionCount(_defi->NbQuestions());
     for (int i = 0; i < _defi->NbQuestions(); ++i) {
         TimerBehaviour& cell = *_timers.emplace_back(instantiate<TimerBehaviour>(timerPrefab, timerParent));
         const Reponse& mine = *_defi->getMaReponse(i);

@@ -39,13 +39,13 @@ class GameQuizCleanScript : public Component {
     // By length of the streak; a longer streak plays the last.
     SCENE_VALUE(QStringList, winSounds, {})
     SCENE_VALUE(QString, loseSound, {})
+    SCENE_VALUE(QString, timeUpSound, {})
     SCENE_VALUE(QString, jokerSound, {})
     SCENE_VALUE(QString, opponentSound, {})
     // The name of a milestone whose notice comes with every experience gain. Never in production.
     SCENE_VALUE(QString, testInterstitial, {})
     // Makes the next return from the pause panel forfeit the question.
     SCENE_VALUE(bool, fromStore, false)
-    VIEW_PROPERTY(int, questionCount, setQuestionCount, 0)
     // My current run of right answers.
     VIEW_PROPERTY(int, streak, setStreak, 0)
     VIEW_PROPERTY(bool, discSpins, setDiscSpins, false)

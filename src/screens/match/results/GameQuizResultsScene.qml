@@ -3,7 +3,18 @@ import Leitmotif
 
 GamePage {
     hasHeader: false
+    padding: Theme.gap
     overlay: [
+        MovieSheet {
+            id: sheet
+            resultsToolbar: bottomBar
+            toolbar: PrimaryButton {
+                id: sheetNext
+                objectName: topBar.header.solo ? "movieNextButton" : "Next"
+                width: parent.width
+                key: topBar.header.solo ? "Results.BackToResults" : "Match.Continue"
+            }
+        },
         Tutorial {
             startButton: help
             titleKey: "Tuto.Results.Title"
@@ -25,7 +36,7 @@ GamePage {
         listParent: list.content
         rowPrefab: ResultRow {}
         resultRowSound: "row_slide"
-        bottomToolbar: toolbar
+        bottomToolbar: bottomBar
         classicToolbarPanels: [next, chat]
         soloToolbarPanels: [home, others, again]
         soloTutoPanels: [price]
@@ -36,7 +47,10 @@ GamePage {
         chatButtonPanel: chat
         chatButtonImage: chat.image
         mandatoryText: courtesy
+        tracks: music
+        movieNextButton: sheetNext
     }
+    ResultTracks { id: music; movieSheetScript: sheet.sheetScript; bottomToolbar: bottomBar }
 
     MatchTopBar { id: topBar; y: Theme.gap }
     Heading {
@@ -50,15 +64,15 @@ GamePage {
     TutorialButton { id: help; anchors { top: topBar.bottom; right: parent.right } height: 56 }
     ScrollArea {
         id: list
-        anchors { top: help.bottom; bottom: courtesy.visible ? courtesy.top : toolbar.top; bottomMargin: Theme.tight }
+        anchors { top: help.bottom; bottom: courtesy.visible ? courtesy.top : bottomBar.top; bottomMargin: Theme.tight }
         width: parent.width
         spacing: Theme.tight + 1
     }
-    Caption { id: courtesy; anchors.bottom: toolbar.top; width: parent.width; key: "Results.Courtesy"; centered: true }
+    Caption { id: courtesy; anchors.bottom: bottomBar.top; width: parent.width; key: "Track.Courtesy"; centered: true }
     Clapperboard { id: clapper; anchors.centerIn: list }
 
     Item {
-        id: toolbar
+        id: bottomBar
         anchors.bottom: parent.bottom
         width: parent.width
         height: Theme.tapSize + (topBar.header.solo ? 36 : 0)

@@ -9,6 +9,7 @@
 #include "core/ui/loader/loader_manager.h"
 #include "core/ui/popup/popup_manager.h"
 #include "core/util/engine_extensions.h"
+#include "model/catalogue/movie_music_manager.h"
 #include "model/match/defi.h"
 #include "model/match/match_manager.h"
 #include "model/players/players_manager.h"
@@ -87,9 +88,12 @@ void GameResultsScript::onDisable() {
 void GameResultsScript::start() {
     logTime("START, début");
     instant |= fromDeezer || Scenes::previousSceneName == "MessengerChat";
+    if (!instant || Scenes::previousSceneName == "MusicPartner")
+        ResultTracks::forgetSheets();
     match().NouvelleCreationDefi = false;
     if (match().soloMode)
         countSoloMatch();
+    movieNextButton->setAction(this, [this] { match().soloMode ? tracks->movieSheetScript->Close() : Next(); });
     mandatoryText->setVisible(Settings::Audio::Streaming::iTunesEnabled());
     bottomToolbar->setVisible(false);
     setVisible(classicToolbarPanels + soloToolbarPanels, false);
@@ -102,6 +106,7 @@ void GameResultsScript::start() {
         return reportFailure("GameResultsScript : Catch premières inits " + flag, std::logic_error("No match to show"));
     }
     attempt("GameResultsScript : Catch sauvegarde player", [this] { saveOpponent(); });
+    tracks->show(defi);
     firstTurn = defi->TourEnCours == 0 && !previousResults;
     if (!firstTurn && !match().defiIdList.contains(defi->IdDefi))
         match().defiIdList.append(defi->IdDefi);
@@ -160,6 +165,7 @@ void GameResultsScript::showHeader() {
 void GameResultsScript::showRows(float delay) {
     for (int i = 0; i < defi->NbQuestions(); ++i) {
         auto* row = instantiate<MusicResultsScoresPanelBehaviour>(rowPrefab, listParent);
+        tracks->addRow(row->track);
         const int rightAnswer = defi->getBonneReponse(i);
         if (!firstTurn)
             row->charactors.first()->show(defi->Lautre(), *defi->getReponseAdversaire(i), rightAnswer);
@@ -180,6 +186,7 @@ void GameResultsScript::revealRow(int question, MusicResultsScoresPanelBehaviour
     if (!firstTurn)
         header->leftPlayer->IncrementScore(defi->getReponseAdversaire(question)->Score, unlessInstant(RowStep));
     header->rightPlayer->IncrementScore(defi->getMaReponse(question)->Score, unlessInstant(RowStep));
+    tracks->armRow(question);
 }
 
 void GameResultsScript::finishReveal() {
@@ -187,9 +194,18 @@ void GameResultsScript::finishReveal() {
         requestAd();
     match().soloMode ? showSoloToolbar() : showDuelToolbar();
 
+    // Back from the partner's sign-in.
+    if (!tracks->isBusy() && (fromDeezer || MovieMusicManager::forceLike != LikeType::None))
+        return tracks->OpenTrackPanel(currentQuestion);
     if (const auto automatic = std::exchange(_tutoAutoOpen, {}))
         TutorialScript::instance->Open(*automatic);
-    bottomToolbar->setVisible(true);
+    // The player did not wait for the last row to choose a track.
+    if (tracks->isBusy())
+        return;
+    if (Settings::resultsAutoOpen && !instant)
+        tracks->openUnasked();
+    else
+        bottomToolbar->setVisible(true);
 }
 
 void GameResultsScript::showSoloToolbar() {

@@ -3,6 +3,7 @@
 #include "core/log/class_logger.h"
 #include "platform/ui/button.h"
 #include "screens/match/results/music_results_scores_panel_behaviour.h"
+#include "screens/match/results/result_tracks.h"
 #include "screens/match/top_bar/match_header.h"
 
 // The results of a match: a title card, then one row per question while the scores count up, then the ways on.
@@ -30,6 +31,9 @@ class GameResultsScript : public ClassLogger {
     SCENE_REF(Button, chatButtonPanel)
     SCENE_REF(Image, chatButtonImage)
     SCENE_REF(QQuickItem, mandatoryText)
+    SCENE_REF(ResultTracks, tracks)
+    // The way on from the track sheet.
+    SCENE_REF(Button, movieNextButton)
 
 public:
     // Everything comes at once, as on the way back from the chat. For one visit only.

@@ -6,7 +6,7 @@ Item {
     id: faceOff
 
     property bool showsScores: false
-    property real entrance: 1
+    property real entrance
     readonly property alias header: header
 
     width: parent.width

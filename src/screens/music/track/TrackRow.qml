@@ -7,6 +7,7 @@ TapArea {
 
     readonly property alias behaviour: widgets
     property alias color: card.color
+    property alias heartWidth: fullHeart.width
 
     implicitHeight: Theme.rowHeight
     pressedScale: 0.99
