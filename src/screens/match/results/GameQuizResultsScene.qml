@@ -73,6 +73,7 @@ GamePage {
 
     Item {
         id: bottomBar
+        objectName: "bottomToolbar"
         anchors.bottom: parent.bottom
         width: parent.width
         height: Theme.tapSize + (topBar.header.solo ? 36 : 0)
