@@ -6,6 +6,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/stage.h"
 #include "platform/time/clock.h"
+#include "platform/ui/web_view.h"
 
 #include <QScopedValueRollback>
 #include <QTest>
@@ -15,6 +16,8 @@ namespace {
 // Drawing is what costs time, so only some frames are drawn, and always before anything is looked at.
 constexpr int FramesPerDrawing = 30;
 constexpr int DragSteps = 12;
+// A web page lives in real time, and its engine is slow to start.
+constexpr int WebPageMillisecondsPerFrame = 50;
 
 void setDefault(const char* variable, const char* value) {
     if (qEnvironmentVariableIsEmpty(variable))
@@ -154,6 +157,8 @@ void Driver::type(const QString& name, const QString& text) {
 }
 
 void Driver::step() {
+    if (WebView::isAnyLoading())
+        QTest::qWait(WebPageMillisecondsPerFrame);
     HttpRequest::awaitNewTransfers(transferPatience);
     deliverEvents();
     const bool sceneChanges = SceneManager::isLoading();

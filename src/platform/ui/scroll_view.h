@@ -13,4 +13,6 @@ Q_SIGNALS:
     // A controller calls these; the view carries them out.
     void scrollToTop();
     void scrollToBottom();
+    // Or as near as the content allows.
+    void scrollTo(double y);
 };

@@ -11,10 +11,11 @@ ScrollViewBase {
         view.cancelFlick()
         view.contentY = 0
     }
-    onScrollToBottom: {
+    onScrollToBottom: scrollTo(Infinity)
+    onScrollTo: y => {
         column.forceLayout()
         view.cancelFlick()
-        view.contentY = Math.max(0, view.contentHeight - view.height)
+        view.contentY = Math.max(0, Math.min(y, view.contentHeight - view.height))
     }
 
     Flickable {
