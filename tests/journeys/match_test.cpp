@@ -86,8 +86,9 @@ TEST_F(Match, AGuestSendsAChallengeWithTheTutorialsOnTheWay) {
     EXPECT_LT(defi().getMaReponse(0)->TempsReponse, 500);
     EXPECT_EQ(driver->text("leftPlayerScore"), translate("Waiting"));
     EXPECT_EQ(PlaylistManager::instance()->GetUserInfo(defi().LaPlaylist->code)->xp, 1);
-    driver->wait(1.2);
-    inspect("quiz_right");
+    driver->wait(0.4);
+    inspect("quiz_streak");
+    driver->wait(0.8);
     const QString score = driver->text("rightPlayerScore");
 
     driver->until("clapText");

@@ -52,7 +52,6 @@ GamePage {
             count: 70
             speed: 340
             lifeSpan: 2200
-            colorVariation: 0.6
         }
         Timer { running: page.won; interval: Theme.slow; onTriggered: confetti.play() }
     }

@@ -55,8 +55,8 @@ void GameChoiceScript::reloadPlaylists() {
     });
     const auto request = Connexions::GetServerRequest<ServerRequestPlaylists>();
     listenOnce(request->OnServerResponseReceived, [this, loaded](int code) {
-        // A refusal loads nothing, so the list that we have will do.
-        if (code != 0 && !_activeTab) {
+        // A refusal or an empty answer loads nothing, so the list that we have will do.
+        if (!_activeTab && (code != 0 || PlaylistManager::instance()->reload)) {
             loaded.cancel();
             setup();
         }
