@@ -3,6 +3,7 @@
 #include "model/catalogue/movie_music_manager.h"
 #include "net/connexions.h"
 #include "support/journey_test.h"
+#include "support/match_steps.h"
 
 #include <QQmlExpression>
 #include <QThread>
@@ -15,6 +16,17 @@ protected:
         driver->tap(name, index);
         driver->wait(1.2);
     }
+
+    // Plays the challenge that awaits a newcomer, then opens the third track of its results.
+    void openASheetOfTheResults() {
+        loginAsGuest();
+        driver->tap("gamePanel");
+        playTurn(*driver);
+        tapAndWait("mainButton", 2);
+    }
+
+    // The sheet lies over the rows, which have titles too.
+    QString sheetTitle() { return driver->text("musicTitle", driver->count("musicTitle") - 1); }
 
     void awaitPartnerPage() {
         driver->until("webPage");
@@ -57,6 +69,9 @@ TEST_F(MusicJourney, LinkingTheAccountFromTheLibraryLikesTheTrackOnReturn) {
     inspect("partner_refused");
     tapAndWait("Open");
     awaitPartnerPage();
+    driver->suspend(1);
+    EXPECT_FALSE(driver->shows("webPage")) << "a pause starts the sign-in over";
+    awaitPartnerPage();
     driver->tap("back");
     driver->until("OpenDeezerAuth");
     driver->wait(1);
@@ -71,4 +86,46 @@ TEST_F(MusicJourney, LinkingTheAccountFromTheLibraryLikesTheTrackOnReturn) {
     driver->until([&] { return driver->showsText(translate("NotifsStreamAdd")); });
     EXPECT_EQ(driver->scene(), "Music");
     EXPECT_TRUE(MovieMusicManager::deezerAuthenticated());
+}
+
+TEST_F(MusicJourney, ATrackLikedInTheResultsIsFoundInTheLibrary) {
+    openASheetOfTheResults();
+    const QString title = sheetTitle();
+    tapAndWait("Like");
+    driver->wait(2);
+    inspect("results_sheet_liked");
+    tapAndWait("Close");
+    leaveResults(*driver);
+
+    tapAndWait("GoToMusic");
+    ASSERT_EQ(driver->count("mainButton"), 1);
+    EXPECT_EQ(driver->text("musicTitle"), title);
+    tapAndWait("GoToLastTracksTab");
+    EXPECT_EQ(driver->count("mainButton"), 5);
+    EXPECT_EQ(driver->count("likeMark"), 1);
+    inspect("music_last");
+
+    tapAndWait("mainButton", 1);
+    tapAndWait("PlayMusic");
+    driver->wait(3);
+    EXPECT_TRUE(driver->shows("pauseState"));
+    inspect("music_playing");
+    tapAndWait("link");
+    EXPECT_TRUE(driver->opened().last().startsWith(server.url() + "/consulte_lien.php?code="));
+    inspect("music_links");
+}
+
+TEST_F(MusicJourney, LinkingTheAccountFromTheResultsLikesTheTrackOnReturn) {
+    openASheetOfTheResults();
+    const QString title = sheetTitle();
+    driver->tap("OpenDeezerAuth");
+    awaitPartnerPage();
+    clickInPage("link", "responseSuccessPanel");
+    inspect("partner_linked");
+    driver->tap("GoBack");
+    driver->until([&] { return driver->showsText(translate("NotifsStreamAdd")); });
+    EXPECT_EQ(driver->scene(), "GameQuizResults");
+    EXPECT_EQ(sheetTitle(), title);
+    driver->wait(0.5);
+    inspect("results_synced");
 }
