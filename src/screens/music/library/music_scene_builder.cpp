@@ -57,16 +57,9 @@ void MusicSceneBuilder::show(int page, float slideSeconds) {
 }
 
 void MusicSceneBuilder::update() {
-    if (const int page = nearestUnfilledPage(); page >= 0)
-        fill(page, RowsPerFrame);
-}
-
-int MusicSceneBuilder::nearestUnfilledPage() const {
-    for (int distance = 0; distance < _pageCount; ++distance)
-        for (const int page : {_shown + distance, _shown - distance})
-            if (page >= 0 && page < _pageCount && _lists[page].filled < _lists[page].rows)
-                return page;
-    return -1;
+    for (const int page : {_shown, _shown + 1, _shown - 1})
+        if (page >= 0 && page < _pageCount && _lists[page].filled < _lists[page].rows)
+            return fill(page, RowsPerFrame);
 }
 
 void MusicSceneBuilder::fill(int page, int rows) {

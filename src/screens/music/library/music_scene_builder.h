@@ -16,7 +16,7 @@ Q_SIGNALS:
 };
 
 // Lays the library's rows out on pages, reusing both from one list to the next. A library may hold hundreds of tracks,
-// so only a screenful is made at once; the rest follows a few rows a frame, nearest the page in sight first.
+// so only a screenful is made at once; the rest of the page in sight and its two neighbours follow a few rows a frame.
 class MusicSceneBuilder : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -50,7 +50,6 @@ private:
     };
 
     void fill(int page, int rows);
-    int nearestUnfilledPage() const;
 
     InitItemAction _initItemAction;
     std::vector<Page> _lists;
