@@ -205,6 +205,26 @@ TEST_F(Match, ARefusedSheetLeavesTheWayOn) {
     EXPECT_FALSE(driver->shows("trackPanel"));
 }
 
+TEST_F(Match, ResultsComeBackAtOnceWithTheSheetThatLedToTheSignIn) {
+    acceptChallenge();
+    playTurn(*driver);
+    const QString score = driver->text("rightPlayerScore");
+    driver->tap("mainButton", 3);
+    driver->until("trackPanel");
+    driver->wait(0.6);
+    const Sprite poster = GameManager::playersManager->FicheDuFilm->Affiche;
+    driver->tap("OpenDeezerAuth");
+    driver->until("MusicPartner");
+    driver->wait(0.5);
+    driver->tap("back");
+    driver->until("GameQuizResults");
+    driver->wait(0.1);
+    EXPECT_EQ(driver->text("rightPlayerScore"), score);
+    driver->until("trackPanel", 1);
+    EXPECT_EQ(GameManager::playersManager->FicheDuFilm->IdMusique, defi().Questions[3]->IdMusique);
+    EXPECT_EQ(GameManager::playersManager->FicheDuFilm->Affiche, poster);
+}
+
 TEST_F(Match, FavouritesAreLimitedAndReachTheServer) {
     loginAsGuest();
     openPlaylists();
