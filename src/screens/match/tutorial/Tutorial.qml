@@ -24,9 +24,9 @@ Item {
         Card {
             id: card
 
-            anchors { centerIn: parent; verticalCenterOffset: -Theme.margin }
+            anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
-            height: column.height + 2 * Theme.wide
+            height: column.height + dismiss.height + 2 * Theme.wide + Theme.gap
             outlined: true
 
             NumberAnimation on scale {
@@ -47,7 +47,12 @@ Item {
 
                 Heading { id: title; width: parent.width; key: "Tuto.Title"; color: Theme.gold; centered: true }
             }
+            Caption {
+                id: dismiss
+                anchors { bottom: parent.bottom; bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
+                key: "Tuto.Dismiss"
+                color: Theme.blue
+            }
         }
-        Caption { anchors { top: card.bottom; topMargin: Theme.margin; horizontalCenter: parent.horizontalCenter } key: "Tuto.Dismiss" }
     }
 }
