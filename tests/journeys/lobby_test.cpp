@@ -244,6 +244,7 @@ TEST_F(Lobby, SumsUpThePeriodThatEndsWhileItIsShown) {
     inspect("period_summary");
     EXPECT_EQ(driver->text("total"), "1");
     EXPECT_EQ(driver->text("opponentName"), "Usher (house)");
+    EXPECT_FALSE(players().InfosPeriodePrecedente) << "the next login must not show it again";
     driver->tap("Next");
     driver->until("Lobby");
     driver->wait(5);

@@ -63,6 +63,22 @@ TEST_F(Login, ARegisteredPlayerIsLoggedInAgainAfterARestart) {
     driver->until("Lobby");
 }
 
+TEST_F(Login, ANewAccountGoesOnWhenAnotherPopupReplacedItsWelcome) {
+    start();
+    driver->until("AccountLogin");
+    driver->tap("AccountLogin");
+    driver->tap("AccountRegistration");
+    driver->type("registrationEmail", "ada@example.org");
+    driver->type("registrationPassword", "popcorn");
+    driver->tap("ValidateRegistration");
+    popupMessage();
+    driver->back();
+    driver->step();
+    EXPECT_EQ(popupMessage(), translate("PopupQuitterTexte"));
+    answerPopup("secondButton");
+    driver->until("Lobby");
+}
+
 TEST_F(Login, AKnownAddressCannotRegisterAgainButCanAskForItsPassword) {
     server.start();
     OtherGame(server.url(), folder.filePath("other")).registerAccount("ada@example.org");

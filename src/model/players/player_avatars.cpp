@@ -101,6 +101,8 @@ void Player::loadFacebookPictureFromFallbackUrl(int size, const PictureCallback&
         const Json answer = parseJson(text.value_or("")).value_or(Json());
         if (const auto url = textField(objectField(answer, "data"), "url"))
             GameManager::cnx->LoadPictureURL(*url, done);
+        else
+            done({});
     });
 }
 

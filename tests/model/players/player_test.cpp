@@ -90,6 +90,20 @@ TEST_F(PlayerTest, APictureFallsThroughThreeSourcesAndIsDownloadedOnce) {
     EXPECT_THAT(changed, ElementsAre(first));
 }
 
+TEST_F(PlayerTest, TheSmallPictureStandsInForABigOneThatNoSourceHas) {
+    peer.expect(fileCopy("f1", 400), Reply::failure(404), 2);
+    peer.expect(serverCopy(), Reply::failure(404), 2);
+    peer.expect(facebookQuery("f1"), Reply::failure(404));
+    const PlayerPtr player = PlayersManager::Create("f1", {}, false, false);
+    bool received = false;
+    player->OnBigAvatarReceived.add(recording, [&] { received = true; });
+
+    player->getBigAvatar();
+    driver->until([&] { return received; });
+    EXPECT_EQ(player->bigAvatarSprite(), anonymous());
+    EXPECT_FALSE(player->bigAvatarLoaded);
+}
+
 TEST_F(PlayerTest, AnAccountIconIsPackagedCachedDownloadedOrTheFirstOne) {
     const auto iconOf = [&](const QString& id) {
         const PlayerPtr player = PlayersManager::Create();

@@ -26,6 +26,8 @@ void AffinityPlayersScript::start() {
     MatchManager::instance()->golds = GameManager::playersManager->moi->Golds();
     if (const auto& known = PlaylistManager::instance()->opponentAffinitiesInfo; known.contains(player->Code))
         return drawDuel(known.value(player->Code));
+    // An answer without playlists leaves the record alone, and it is another opponent's.
+    PlaylistManager::instance()->opponentAffinityInfo.reset();
     hideForRequest(mainPanel);
     listenOnce(GameManager::cnx->OnCnxAffinites, &AffinityPlayersScript::CnxAffinites);
     GameManager::cnx->CnxAffinites(player->Code);

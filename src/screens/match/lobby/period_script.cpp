@@ -5,6 +5,7 @@
 #include "model/players/players_manager.h"
 #include "net/connexions.h"
 #include "platform/time/clock.h"
+#include "screens/match/login/login_completions.h"
 
 namespace {
 
@@ -41,11 +42,14 @@ void PeriodScript::Display(std::chrono::seconds remaining) {
 
 void PeriodScript::DoConnexion() {
     endPeriod = true;
-    listenOnce(GameManager::cnx->OnCnxConnexion, &PeriodScript::OnPlayerLogin);
+    _login = listen(GameManager::cnx->OnCnxConnexion, &PeriodScript::OnPlayerLogin);
     GameManager::playersManager->DoConnexion();
 }
 
 void PeriodScript::OnPlayerLogin(int code) {
+    if (code == 0 && ++_completions < loginCompletions())
+        return;
+    _login.cancel();
     init();
     if (code != 0)
         return GameManager::instance()->OpenErrorPopup(code);

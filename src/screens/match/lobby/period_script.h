@@ -28,4 +28,6 @@ private:
     QDateTime endPeriodDate;
     // The one login of this visit has been sent.
     bool endPeriod = false;
+    Subscription _login;
+    int _completions = 0;
 };

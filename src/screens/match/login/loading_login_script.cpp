@@ -18,6 +18,7 @@
 #include "model/players/player.h"
 #include "model/players/players_manager.h"
 #include "net/connexions.h"
+#include "screens/match/login/login_completions.h"
 #include "screens/match/login/start_up_chain.h"
 #include "screens/match/login/text_page.h"
 #include "screens/match/tutorial/tutorial_script.h"
@@ -29,6 +30,9 @@ constexpr auto Tag = "Reseau";
 constexpr int FacebookCancelled = -1;
 constexpr int AuthenticationRefused = 2;
 constexpr int EmailUnknown = 4;
+
+// A popup slides out, and only then runs the action of its button.
+constexpr float PopupExitDelay = 0.8F;
 
 PlayersManager& players() {
     return *GameManager::playersManager;
@@ -184,10 +188,13 @@ void LoadingLoginScript::onCnxPassOublie(int code) {
 void LoadingLoginScript::finishLogin(int code) {
     darkPanel->setVisible(false);
     if (code == 0) {
-        // A login that asked for both the period and the saved opponents completes twice.
-        if (std::exchange(_loggedIn, true))
+        if (++_completions < loginCompletions() || std::exchange(_loggedIn, true))
             return;
-        return !players().moi->EmailKS().isEmpty() && players().moi->Nouveau ? welcome() : exitLogin();
+        if (!players().moi->EmailKS().isEmpty() && players().moi->Nouveau)
+            startRoutine(welcome());
+        else
+            exitLogin();
+        return;
     }
     unload();
     if (code == AuthenticationRefused && _currentPanel == accountRegistrationPanel)
@@ -201,24 +208,30 @@ void LoadingLoginScript::onError() {
     if (!_facebookInitializedValue)
         return;
     _loggedIn = false;
+    _completions = 0;
     darkPanel->setVisible(false);
     unload();
 }
 
-void LoadingLoginScript::welcome() {
-    const Action leave = [this] { exitLogin(); };
+// It waits for the popup to go rather than for its buttons, since another popup may take its place.
+Routine LoadingLoginScript::welcome() {
     PopupManager::instance->Open(translate("Inscription.KS.titre"),
                                  translate("Inscription.KS.texte").replace("{pseudo}", players().moi->Pseudo()),
-                                 Sprite::packaged("art/popup/success"), {.action = leave}, {}, leave);
+                                 Sprite::packaged("art/popup/success"));
+    while (PopupManager::isOpen)
+        co_await nextFrame();
+    co_await waitSeconds(PopupExitDelay);
+    exitLogin();
 }
 
 void LoadingLoginScript::exitLogin() {
     CountryManager::instance()->SetCountry(players().moi->PaysTitres, false);
     firstTimeLogin = false;
-    if (Settings::Edito::enableModule)
-        EditoHandler::Init();
-    else
-        GameManager::instance()->FirstGoToScene(true);
+    if (!Settings::Edito::enableModule)
+        return GameManager::instance()->FirstGoToScene(true);
+    // With the pages of an earlier login still held, nothing would be loaded and no event would come.
+    EditoHandler::End();
+    EditoHandler::Init();
 }
 
 void LoadingLoginScript::openEdito() {

@@ -73,7 +73,7 @@ private:
 
     void finishLogin(int code);
     void onError();
-    void welcome();
+    Routine welcome();
     void exitLogin();
     void openEdito();
 
@@ -83,5 +83,6 @@ private:
     QQuickItem* _currentPanel = nullptr;
     // The tutorial asked to open, automatically or not, and waits for the buttons.
     std::optional<bool> _tutoAutoOpen;
+    int _completions = 0;
     bool _loggedIn = false;
 };

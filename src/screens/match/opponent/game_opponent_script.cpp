@@ -6,6 +6,7 @@
 #include "core/l10n/translate.h"
 #include "core/log/log.h"
 #include "core/ui/loader/loader_manager.h"
+#include "core/ui/popup/error_manager.h"
 #include "core/ui/popup/popup_manager.h"
 #include "model/match/pre_defi.h"
 #include "model/messenger/mess_manager.h"
@@ -44,7 +45,7 @@ void beginChoice(CreationType type) {
 void GameOpponentScript::onEnable() {
     Connexions& cnx = *GameManager::cnx;
     showAgainOnFailure(*this, globalPanel);
-    listen(cnx.OnCnxErreurGenerale, [this] { uncoverSoon(); });
+    listen(ErrorManager::OnOpen, [this] { uncoverSoon(); });
     listen(cnx.OnCnxJoueursAffinite, &GameOpponentScript::GetAffinity);
     listen(cnx.OnCnxJoueursRecents, &GameOpponentScript::GetRecents);
     listen(cnx.OnCnxNouveauDefi, &GameOpponentScript::GetDefi);

@@ -13,8 +13,10 @@ constexpr float DiscSeconds = 1.5F;
 } // namespace
 
 void GameTournamentResults::start() {
-    const PlayersManager& players = *GameManager::playersManager;
+    PlayersManager& players = *GameManager::playersManager;
     const auto summary = players.InfosPeriodePrecedente.value_or(PlayersManager::InfosPeriode{});
+    // Left there, it would be shown again after every login of this run, whoever logs in.
+    players.InfosPeriodePrecedente.reset();
     for (const auto& [label, key] : {std::pair{selfMatchesTexts->total, "nb_defis"},
                                      {selfMatchesTexts->win, "nb_defis_gagnes"},
                                      {selfMatchesTexts->lose, "nb_defis_perdus"},
