@@ -34,6 +34,12 @@ constexpr struct {
     {"MessengerChat", "screens/social/chat"},
     {"Settings", "screens/social/settings"},
     {"SettingsLanguage", "screens/social/settings"},
+    {"SettingsProfile", "screens/social/profile"},
+    {"EditProfile", "screens/social/profile"},
+    {"Notifications", "screens/social/information"},
+    {"About", "screens/social/information"},
+    {"Terms", "screens/social/information"},
+    {"Privacy", "screens/social/information"},
 
     {"Music", "screens/music/library"},
     {"MusicPartner", "screens/music/partner"},

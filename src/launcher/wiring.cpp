@@ -3,6 +3,8 @@
 #include "core/app/game_manager.h"
 #include "model/experience/experience_manager.h"
 #include "model/match/fiche_film.h"
+#include "model/match/match_manager.h"
+#include "screens/social/chat/messenger_chat_script.h"
 #include "net/connexions.h"
 #include "promo/ads/ad_manager.h"
 #include "promo/carousel/banner_builder.h"
@@ -48,5 +50,6 @@ void connectMatchResults() {
 void connectFloors() {
     connectPromotion();
     connectMatchResults();
+    MatchManager::OnChatPartnerChosen.add(Owner::app(), [](const PlayerPtr& partner) { MessengerChatScript::opponent = partner; });
     connectExperienceLegend();
 }

@@ -25,6 +25,10 @@ public:
     // Called by the view each time one of its slots takes on an index.
     Q_INVOKABLE void fillSlot(QQuickItem* slot, int index);
 
+Q_SIGNALS:
+    // Brings that cell to the top, or as near as the end of the list allows.
+    void scrollToCell(int index);
+
 private:
     DataSource* _source = nullptr;
 };

@@ -15,4 +15,5 @@ Q_SIGNALS:
     void scrollToBottom();
     // Or as near as the content allows.
     void scrollTo(double y);
+    void glideToBottom(float seconds);
 };

@@ -10,6 +10,7 @@ RecyclingListBase {
 
     onScrollToTop: view.positionViewAtBeginning()
     onScrollToBottom: view.positionViewAtEnd()
+    onScrollToCell: index => view.positionViewAtIndex(index, ListView.Beginning)
 
     ListView {
         id: view

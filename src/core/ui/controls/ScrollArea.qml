@@ -17,7 +17,13 @@ ScrollViewBase {
         view.cancelFlick()
         view.contentY = Math.max(0, Math.min(y, view.contentHeight - view.height))
     }
+    onGlideToBottom: seconds => {
+        glide.to = Math.max(0, view.contentHeight - view.height)
+        glide.duration = seconds * 1000
+        glide.restart()
+    }
 
+    NumberAnimation { id: glide; target: view; property: "contentY"; easing.type: Easing.OutQuad }
     Flickable {
         id: view
 
@@ -26,6 +32,7 @@ ScrollViewBase {
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        onMovementStarted: glide.stop()
 
         Column { id: column; width: view.width; spacing: Theme.gap }
     }

@@ -24,6 +24,8 @@ QtObject {
     readonly property color wrong: "#FF7069"
     readonly property color velvet: "#7A1F3D"
     readonly property color blue: "#7FA8F7"
+    // Gold, silver and bronze.
+    readonly property var podium: [gold, "#CBD2E3", "#D9925B"]
     readonly property color heart: "#F78FB8"
 
     readonly property string displayFont: "Bebas Neue"

@@ -159,6 +159,7 @@ Page {
 
             EmailField { id: newAddress }
             PasswordField { id: newSecret; onAccepted: script.ValidateRegistration() }
+            OptinSwitch {}
             PrimaryButton {
                 objectName: "ValidateRegistration"
                 width: parent.width

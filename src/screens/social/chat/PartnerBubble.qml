@@ -1,0 +1,54 @@
+import QtQuick
+import Leitmotif
+
+// A message of the partner, with its translation button.
+ChatBubble {
+    id: bubble
+
+    readonly property bool untouched: holder.translationState === OpponentChatAreaBehaviour.Default
+    readonly property bool loading: holder.translationState === OpponentChatAreaBehaviour.Loading
+    readonly property bool translated: holder.translationState === OpponentChatAreaBehaviour.Success
+
+    message: holder
+    extraHeight: original.active ? original.height + Theme.gap : 0
+    words.color: original.active && !translated ? Theme.goldLight : Theme.text
+
+    OpponentChatAreaBehaviour { id: holder; primaryText: bubble.words; translationButton: button }
+
+    Loader {
+        id: original
+        x: bubble.words.x
+        y: bubble.words.y + bubble.words.height + Theme.gap
+        width: bubble.words.width
+        active: holder.secondaryText !== ""
+        sourceComponent: Column {
+            spacing: Theme.tight
+
+            Rectangle { width: parent.width; height: 2; color: Theme.line }
+            Caption { objectName: "secondaryText"; width: parent.width; text: holder.secondaryText; wrap: true }
+            Caption { objectName: "googleTranslateInfo"; visible: bubble.translated; key: "Chat.Translated"; size: 14; color: Theme.blue }
+        }
+    }
+    TapArea {
+        id: button
+        x: bubble.width - width
+        key: bubble.untouched || bubble.loading ? "Chat.Translate" : "Chat.Original"
+
+        Icon {
+            id: glyph
+            anchors.centerIn: parent
+            size: 28
+            name: bubble.untouched ? "translate" : bubble.loading ? "autorenew" : "undo"
+            color: bubble.untouched ? Theme.muted : Theme.blue
+
+            NumberAnimation on rotation {
+                running: bubble.loading
+                from: 0
+                to: 360
+                duration: 1000
+                loops: Animation.Infinite
+                onStopped: glyph.rotation = 0
+            }
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Leitmotif
+
+TextPage {
+    id: page
+
+    titleKey: "Login.Terms"
+
+    TermsScript { dataText: page.label }
+}
