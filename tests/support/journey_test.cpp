@@ -75,6 +75,11 @@ void JourneyTest::loginWithFacebook() {
     driver->wait(1);
 }
 
+void JourneyTest::tapAndWait(const QString& name, int index) {
+    driver->tap(name, index);
+    driver->wait(1);
+}
+
 QString JourneyTest::popupMessage() {
     driver->until("popup");
     driver->wait(PopupSlide);

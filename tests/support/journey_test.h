@@ -24,6 +24,8 @@ protected:
     void registerAccount(const QString& email = "ada@example.org", const QString& password = "popcorn");
     void loginWithFacebook();
 
+    // Long enough for the next scene and its request.
+    void tapAndWait(const QString& name, int index = 0);
     // Waits for the popup and returns its message.
     QString popupMessage();
     // Waits for the popup, taps one of its buttons and lets it close.

@@ -16,10 +16,7 @@
 
 namespace {
 
-void defaultAction() {
-    GameManager::cnx->IsLobbyCharge = false;
-    Scenes::Load(GameManager::cnx->IsConnexionOk() ? "Lobby" : "LoadingLogin", true);
-}
+constexpr auto defaultAction = ErrorManager::defaultAction;
 
 void retourLoginAction() {
     GameManager::instance()->goToScene("LoadingLogin");
@@ -112,6 +109,11 @@ QString wording(const QString& key, const QString& suffix) {
 }
 
 } // namespace
+
+void ErrorManager::defaultAction() {
+    GameManager::cnx->IsLobbyCharge = false;
+    Scenes::Load(GameManager::cnx->IsConnexionOk() ? "Lobby" : "LoadingLogin", true);
+}
 
 void ErrorManager::Open(ErrorType type, int code, bool noAction) {
     AudioManager::instance()->StopMusic();

@@ -11,4 +11,6 @@ public:
     static inline Event<> OnOpen;
 
     static void Open(ErrorType type, int code, bool noAction = false);
+    // Back to safe ground: a fresh lobby, or the login.
+    static void defaultAction();
 };

@@ -12,3 +12,9 @@ void BadgeScript::SetNotificationCount(int count) {
     bubble->setVisible(count > 0);
     counter->setText(QString::number(count));
 }
+
+void BadgeScript::followMatchCount() {
+    const auto show = [this] { SetNotificationCount(GameManager::playersManager->matchCount()); };
+    show();
+    listen(GameManager::playersManager->OnMatchCountChanged, show);
+}

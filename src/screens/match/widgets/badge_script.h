@@ -14,6 +14,8 @@ class BadgeScript : public Component {
 
 public:
     void SetNotificationCount(int count);
+    // Shows the match count now and at each change.
+    void followMatchCount();
 
 protected:
     void start() override;

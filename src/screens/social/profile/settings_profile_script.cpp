@@ -78,6 +78,6 @@ void SettingsProfileScript::Notification() {
 
 void SettingsProfileScript::GoFavorites() {
     MusicScript::resetScene = true;
-    MusicScript::selectView = MusicScript::View::Favorites;
+    MusicScript::selectView = MusicScript::ViewType::FavoriteTracks;
     Scenes::Load("Music");
 }

@@ -221,7 +221,7 @@ void ClassementGeneral::OpenTuto() {
 
 void ClassementGeneral::GoToLastTracks() {
     MusicScript::resetScene = true;
-    MusicScript::selectView = MusicScript::View::LastTracks;
+    MusicScript::selectView = MusicScript::ViewType::LastTracks;
     Scenes::Load("Music");
 }
 

@@ -1,5 +1,6 @@
 #include "screens/social/ranking/ranking_list.h"
 
+#include "core/app/game_manager.h"
 #include "core/config/settings.h"
 #include "model/shared_sprite.h"
 #include "platform/scene/objects.h"

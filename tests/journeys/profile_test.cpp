@@ -1,0 +1,174 @@
+#include "support/journey_test.h"
+
+#include "core/app/game_manager.h"
+#include "core/app/scenes.h"
+#include "core/l10n/culture.h"
+#include "core/l10n/translate.h"
+#include "model/players/players_manager.h"
+#include "platform/ui/input_field.h"
+
+namespace {
+
+constexpr auto Saved = "Profil.Modification.Succes.texte";
+constexpr auto Unchanged = "Profil.Modification.Aucune.texte";
+
+class Profile : public JourneyTest {
+protected:
+    void go(const QStringList& buttons) {
+        for (const QString& button : buttons)
+            tapAndWait(button);
+    }
+
+    void openForm() { go({"settingsButton", "openSettingsProfile", "editProfileButton"}); }
+
+    void typeDate(const QString& day, const QString& month, const QString& year) {
+        driver->type("birthDateDayField", day);
+        driver->type("birthDateMonthField", month);
+        driver->type("birthDateYearField", year);
+    }
+
+    void typePasswords(const QString& current, const QString& chosen, const QString& repeated) {
+        driver->type("currentPasswordField", current);
+        driver->type("newPasswordField", chosen);
+        driver->type("confirmPasswordField", repeated);
+    }
+
+    void expectAnswer(const char* key) {
+        driver->tap("Validate");
+        EXPECT_EQ(popupMessage(), translate(key));
+        answerPopup();
+    }
+
+    InputField& field(const QString& name) { return *qobject_cast<InputField*>(driver->item(name)); }
+};
+
+} // namespace
+
+TEST_F(Profile, ANewPasswordServesAfterLoggingOut) {
+    registerAccount();
+    go({"settingsButton", "openSettingsProfile"});
+    EXPECT_TRUE(driver->shows("birthDateCatchPhrase"));
+    inspect("profile");
+    go({"birthDateButton"});
+    EXPECT_FALSE(field("newPasswordField").interactable());
+    expectAnswer(Unchanged);
+
+    driver->type("pseudoField", "Countess");
+    typeDate("10", "12", "1985");
+    typePasswords("popcorn", "nachos!", "nachos!");
+    EXPECT_TRUE(field("newPasswordField").masked());
+    inspect("profile_form");
+    expectAnswer(Saved);
+    expectAnswer(Unchanged);
+
+    go({"back"});
+    EXPECT_EQ(driver->text("playerName"), "Countess");
+    EXPECT_TRUE(driver->text("playerBirthDate").contains("1985"));
+    EXPECT_FALSE(driver->shows("birthDateButton"));
+    go({"Logout", "AccountLogin"});
+    driver->type("loginEmail", "ada@example.org");
+    driver->type("loginPassword", "popcorn");
+    driver->tap("ValidateLogin");
+    EXPECT_EQ(popupMessage(), translate("AuthenticationError"));
+    answerPopup();
+    driver->type("loginPassword", "nachos!");
+    driver->tap("ValidateLogin");
+    driver->until("Lobby");
+}
+
+TEST_F(Profile, AFaultyFormSendsNothingAndKeepsWhatWasTyped) {
+    speakFrench();
+    registerAccount();
+    openForm();
+    // From here on any request would end in the network error instead.
+    server.stop();
+    for (const auto& [day, month, year] : {std::tuple{"31", "2", "1990"}, {"12", "", ""}, {"1", "1", "-5"}}) {
+        typeDate(day, month, year);
+        expectAnswer("BirthDateError");
+        EXPECT_EQ(driver->text("birthDateDayField"), day);
+    }
+    typeDate("0", "x", "");
+    expectAnswer(Unchanged);
+
+    driver->type("pseudoField", QString(21, 'a'));
+    expectAnswer("NameError");
+    for (const auto& [current, chosen, repeated, key] : {std::tuple{"wrong", "nachos", "nachos", "PasswordGenericError"},
+                                                         {"popcorn", "nachos", "nacho", "MotDePasse.Identiques.Erreur"},
+                                                         {"popcorn", "four", "four", "PasswordError"}}) {
+        typePasswords(current, chosen, repeated);
+        expectAnswer(key);
+    }
+    inspect("profile_form");
+}
+
+TEST_F(Profile, TheOptInCountsAsSavedOnlyOnceTheServerAccepts) {
+    registerAccount();
+    openForm();
+    driver->tap("optinToggle");
+    go({"back", "editProfileButton"});
+    EXPECT_FALSE(driver->item("optinToggle")->property("isOn").toBool()) << "it was never sent";
+
+    driver->tap("optinToggle");
+    // Only the server minds a date in the future.
+    typeDate("1", "1", "2999");
+    expectAnswer("BirthDateError");
+    typeDate("", "", "");
+    expectAnswer(Saved);
+    expectAnswer(Unchanged);
+    go({"back"});
+    EXPECT_TRUE(PlayersManager::optin);
+}
+
+TEST_F(Profile, TheOptInOfARegistrationOutlastsARefusal) {
+    registerAccount();
+    go({"settingsButton", "openSettingsProfile", "Logout", "AccountLogin", "AccountRegistration", "optinToggle"});
+    driver->type("registrationPassword", "popcorn");
+    for (const char* email : {"ada@example.org", "bob@example.org"}) {
+        driver->type("registrationEmail", email);
+        driver->tap("ValidateRegistration");
+        answerPopup();
+    }
+    driver->until("Lobby");
+    EXPECT_TRUE(PlayersManager::optin);
+}
+
+TEST_F(Profile, TheDateFieldsFollowTheCulture) {
+    registerAccount();
+    go({"settingsButton", "openSettingsProfile"});
+    for (const auto& [format, first, last, separator] : {std::tuple{"MM/dd/yyyy", "Month", "Year", "/"},
+                                                         {"dd.MM.yyyy", "Day", "Year", "/"},
+                                                         {"yyyy-MM-dd", "Year", "Day", "-"}}) {
+        Culture::dateFormat = format;
+        go({"editProfileButton"});
+        driver->render();
+        EXPECT_EQ(field(QString("birthDate%1Field").arg(first)).x(), 0) << format;
+        EXPECT_GT(field(QString("birthDate%1Field").arg(last)).x(), 300) << format;
+        EXPECT_TRUE(driver->showsText(separator));
+        go({"back"});
+    }
+}
+
+TEST_F(Profile, AGuestIsOfferedTheLoginsAndCanJoinWithFacebook) {
+    speakFrench();
+    loginAsGuest();
+    go({"settingsButton", "openSettingsProfile"});
+    inspect("profile_guest");
+    go({"editProfileButton", "birthDateButton"});
+    EXPECT_EQ(driver->scene(), "SettingsProfile");
+    EXPECT_FALSE(driver->shows("Logout"));
+
+    go({"LoginFacebook", "facebookCancel"});
+    EXPECT_FALSE(driver->shows("darkPanel"));
+    go({"LoginFacebook", "facebookConfirm"});
+    answerPopup();
+    driver->until("Logout");
+    EXPECT_FALSE(driver->shows("LoginFacebook"));
+    EXPECT_FALSE(driver->shows("editProfileButton"));
+
+    Scenes::Load("EditProfile");
+    driver->wait(0.6);
+    EXPECT_TRUE(driver->shows("emailField"));
+    EXPECT_FALSE(driver->shows("pseudoField"));
+    go({"back", "GoFavorites"});
+    EXPECT_EQ(driver->scene(), "Music");
+}

@@ -1,0 +1,77 @@
+#include "support/journey_test.h"
+
+#include "core/app/game_manager.h"
+#include "core/config/settings.h"
+#include "core/storage/data_storage.h"
+#include "core/ui/audio/audio_manager.h"
+#include "screens/social/settings/settings_language_script.h"
+
+namespace {
+
+class SettingsScreens : public JourneyTest {
+protected:
+    void openSettings() {
+        loginAsGuest();
+        tapAndWait("settingsButton");
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsScreens, ALanguageRewordsTheScreensAtOnceAndACountryIsKept) {
+    openSettings();
+    inspect("settings");
+    GameManager::playersManager->ListeLangues.append({"DE", "Deutsch"});
+    SettingsLanguageScript::selectTab = SettingsLanguageScript::Tab::Languages;
+    tapAndWait("openSettingsLanguage");
+    EXPECT_FALSE(driver->shows("flagDE")) << "the game has no words in it";
+    tapAndWait("flagFR");
+    EXPECT_TRUE(driver->showsText("Langue et pays"));
+    inspect("settings_language");
+
+    tapAndWait("back");
+    EXPECT_TRUE(driver->showsText("Effets sonores"));
+    inspect("settings");
+    tapAndWait("openSettingsLanguage");
+    tapAndWait("flagBR");
+    inspect("settings_country");
+    EXPECT_EQ(DataStorage::GetString("Country"), "BR");
+    EXPECT_EQ(DataStorage::GetString("Language"), "FR");
+}
+
+TEST_F(SettingsScreens, TheSwitchesWriteTheirPreferences) {
+    loginAsGuest();
+    AudioManager::instance()->SetSoundVolume(0.3F);
+    tapAndWait("settingsButton");
+    for (const bool on : {false, true}) {
+        tapAndWait("ChangeSoundButton");
+        tapAndWait("ChangeOpponentAvatarButton");
+        EXPECT_EQ(AudioManager::instance()->GetSoundVolume(), on ? Settings::Audio::sfxVolume : 0);
+        EXPECT_EQ(DataStorage::GetInt("Settings.DisplayOpponentAvatar", -1, true), on);
+        EXPECT_EQ(driver->item("ChangeSoundButton")->property("isOn"), on);
+    }
+}
+
+TEST_F(SettingsScreens, TheInformationPagesShowTheirTextsAndOpenTheirLinks) {
+    server.overlay("files/cgu_EN.txt", "Be kind.");
+    server.overlay("files/confidentialite_EN.txt", "We keep secrets.");
+    openSettings();
+    for (const auto& [link, text] : {std::pair{"openTerms", "Be kind."}, {"openPrivacy", "We keep secrets."}}) {
+        tapAndWait(link);
+        EXPECT_EQ(driver->text("dataText"), text);
+        tapAndWait("back");
+    }
+
+    tapAndWait("openNotifications");
+    inspect("contact");
+    tapAndWait("EnvoiMail");
+    EXPECT_TRUE(driver->opened().value(0).startsWith("mailto:" + Settings::ContactEmail() + "?subject="));
+    tapAndWait("back");
+
+    Settings::setDebug(false);
+    tapAndWait("openAbout");
+    EXPECT_EQ(driver->text("versionText"), "VERSION " + Settings::displayVersion());
+    inspect("about");
+    tapAndWait("OnButtonPressed");
+    EXPECT_EQ(driver->opened().value(1), Settings::Facebook::pageUrl());
+}
