@@ -1,9 +1,11 @@
 #include "support/journey_test.h"
 
+#include "core/app/game_manager.h"
 #include "core/app/scenes.h"
 #include "core/l10n/culture.h"
 #include "core/l10n/translate.h"
 #include "model/match/match_manager.h"
+#include "net/connexions.h"
 #include "platform/scene/objects.h"
 #include "platform/time/clock.h"
 #include "screens/social/ranking/classement_general.h"

@@ -21,7 +21,7 @@ protected:
 TEST_F(SettingsScreens, ALanguageRewordsTheScreensAtOnceAndACountryIsKept) {
     openSettings();
     inspect("settings");
-    GameManager::playersManager->ListeLangues.append({"DE", "Deutsch"});
+    GameManager::playersManager->ListeLangues.append(SData{"DE", "Deutsch"});
     SettingsLanguageScript::selectTab = SettingsLanguageScript::Tab::Languages;
     tapAndWait("openSettingsLanguage");
     EXPECT_FALSE(driver->shows("flagDE")) << "the game has no words in it";
