@@ -122,6 +122,9 @@ Json runBatch(Call& call, const Json& batch) {
             break;
         }
     }
+    // A sign-up opts in after its login, whose payload is all that tells the game of the choice.
+    if (envelope.contains("rep0") && envelope.contains("rep83"))
+        envelope["rep0"]["optin"] = call.me.optedIn ? "O" : "N";
     if (!call.notice.is_null())
         envelope["rep82"] = call.notice;
     return envelope;

@@ -4,7 +4,6 @@
 #include "model/experience/experience_manager.h"
 #include "model/match/fiche_film.h"
 #include "model/match/match_manager.h"
-#include "screens/social/chat/messenger_chat_script.h"
 #include "net/connexions.h"
 #include "promo/ads/ad_manager.h"
 #include "promo/carousel/banner_builder.h"
@@ -13,6 +12,7 @@
 #include "promo/notices/server_interstitial_builder.h"
 #include "screens/match/experience/experience_popup_manager.h"
 #include "screens/match/results/game_results_script.h"
+#include "screens/social/chat/messenger_chat_script.h"
 
 namespace {
 
@@ -50,6 +50,7 @@ void connectMatchResults() {
 void connectFloors() {
     connectPromotion();
     connectMatchResults();
-    MatchManager::OnChatPartnerChosen.add(Owner::app(), [](const PlayerPtr& partner) { MessengerChatScript::opponent = partner; });
+    MatchManager::OnChatPartnerChosen.add(Owner::app(),
+                                          [](const PlayerPtr& partner) { MessengerChatScript::opponent = partner; });
     connectExperienceLegend();
 }

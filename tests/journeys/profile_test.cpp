@@ -92,9 +92,10 @@ TEST_F(Profile, AFaultyFormSendsNothingAndKeepsWhatWasTyped) {
 
     driver->type("pseudoField", QString(21, 'a'));
     expectAnswer("NameError");
-    for (const auto& [current, chosen, repeated, key] : {std::tuple{"wrong", "nachos", "nachos", "PasswordGenericError"},
-                                                         {"popcorn", "nachos", "nacho", "MotDePasse.Identiques.Erreur"},
-                                                         {"popcorn", "four", "four", "PasswordError"}}) {
+    for (const auto& [current, chosen, repeated, key] :
+         {std::tuple{"wrong", "nachos", "nachos", "PasswordGenericError"},
+          {"popcorn", "nachos", "nacho", "MotDePasse.Identiques.Erreur"},
+          {"popcorn", "four", "four", "PasswordError"}}) {
         typePasswords(current, chosen, repeated);
         expectAnswer(key);
     }

@@ -60,7 +60,7 @@ protected:
 TEST_F(Ranking, ANewcomerSeesTheTopTakesUpAChallengeAndIsThenRankedInBothModes) {
     loginAsGuest();
     tapAndWait("rankingButton");
-    EXPECT_EQ(driver->text("pasDeClassementText"), translate("RankingNotAvailable").replace("{n}", "1"));
+    EXPECT_EQ(driver->text("pasDeClassementText"), translate("RankingNotAvailable"));
     inspect("ranking_unranked");
 
     tapAndWait("GoDebut");
@@ -73,7 +73,7 @@ TEST_F(Ranking, ANewcomerSeesTheTopTakesUpAChallengeAndIsThenRankedInBothModes) 
     tapAndWait("rankingButton");
     ASSERT_TRUE(rowOf(myName()));
     EXPECT_TRUE(rowOf(myName())->mine());
-    EXPECT_EQ(driver->count("rankingRow"), 7);
+    EXPECT_EQ(driver->item("scrollViewPanelJoueur")->property("count"), 7);
     inspect("ranking_general");
     tapRow(myName());
     EXPECT_FALSE(driver->shows("OkJouer"));

@@ -59,11 +59,12 @@ void ClassementGeneral::onEnable() {
         });
 
     // MatchManager, which asked for the match, launches it or shows the error.
-    showAgainOnFailure(*this, globalPanel);
     for (auto* answer : {&cnx.OnCnxNouveauDefi, &cnx.OnCnxRepondreDefi})
-        listen(*answer, [](int code) {
+        listen(*answer, [this](int code) {
             if (code == 0)
                 Player::Delete(MatchManager::instance()->player);
+            else
+                globalPanel->setVisible(true);
         });
 }
 
