@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Leitmotif
 
@@ -22,13 +21,8 @@ ChatBubble {
         y: bubble.words.y + bubble.words.height + Theme.gap
         width: bubble.words.width
         active: holder.secondaryText !== ""
-        sourceComponent: Column {
-            spacing: Theme.tight
-
-            Rectangle { width: parent.width; height: 2; color: Theme.line }
-            Caption { objectName: "secondaryText"; width: parent.width; text: holder.secondaryText; wrap: true }
-            Caption { objectName: "googleTranslateInfo"; visible: bubble.translated; key: "Chat.Translated"; size: 14; color: Theme.blue }
-        }
+        sourceComponent: OriginalWords {}
+        onLoaded: (item as OriginalWords).message = holder
     }
     TapArea {
         id: button
