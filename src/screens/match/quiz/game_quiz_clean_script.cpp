@@ -55,7 +55,7 @@ void GameQuizCleanScript::start() {
     PlaylistManager::instance()->lastPlaylistCode = defi->LaPlaylist ? defi->LaPlaylist->code : QString();
 
     _listenTime = std::max(0.0F, DataStorage::GetFloat(endedTimeKey()));
-    _answerTime = std::min(float(Settings::answerTime), _listenTime);
+    _answerTime = std::clamp(float(Settings::answerTime), 0.0F, _listenTime);
     DataStorage::DeleteKey(endedTimeKey());
 
     header->showPlayers(*defi, match.soloMode);
