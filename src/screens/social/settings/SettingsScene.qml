@@ -74,6 +74,7 @@ GamePage {
             isOn: avatars.opponentAvatarOn
             onClicked: avatars.ChangeOpponentAvatarButton()
         }
+        StreamingButton { width: parent.width }
 
         Section { key: "Settings.Information" }
         Link { scene: "GameRules"; icon: "menu_book"; key: "Rules.Title" }
