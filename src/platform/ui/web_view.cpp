@@ -22,8 +22,10 @@ void WebView::reportLoad(bool success, const QString& error) {
 }
 
 bool WebView::allowsNavigation(const QUrl& target) {
-    if (target.scheme() != messageScheme)
+    if (target.scheme() != messageScheme) {
+        _loading = this;
         return true;
+    }
 
     // To QUrl the first word is a host.
     WebViewMessage message{target.toString(), target.scheme(), target.host() + target.path(), {}};
