@@ -29,8 +29,13 @@ void retourDemandeGetMessages(const Json& payload) {
     if (!messenger)
         return;
     const Fields conversation(payload);
-    if (const auto code = conversation.text("code_adv"))
+    if (const auto code = conversation.text("code_adv")) {
+        // A late answer for the previous conversation would send my next messages to its partner.
+        if (messenger->interlocuteur && !messenger->interlocodejoueur.isEmpty() &&
+            *code != messenger->interlocodejoueur)
+            return;
         messenger->SetInterlocuteurCode(*code);
+    }
     assign(messenger->NbTrads, conversation.integer("cota_ec"));
     int count = 0;
     forEachEntry(conversation.listOrEmpty("tab_msg"), [&](const Fields& message) {

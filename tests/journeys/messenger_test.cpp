@@ -9,6 +9,7 @@
 #include "platform/store/key_value_store.h"
 #include "platform/time/clock.h"
 #include "platform/ui/button.h"
+#include "responses/routers.h"
 #include "support/other_game.h"
 
 namespace {
@@ -146,8 +147,38 @@ TEST_F(Messenger, TheChatKeepsItsLastFortyBubblesAndAnswersAChallenge) {
     tapAndWait("translationButton", 39);
     EXPECT_EQ(driver->text("primaryText", 39), translate("ErrTradImpossible").toUpper());
 
-    driver->tap("Play");
+    qobject_cast<Button*>(driver->item("Play"))->click();
+    receive({});
+    EXPECT_FALSE(driver->shows("Play")) << "a refresh must not offer a second tap";
     driver->until("GameLoading");
+}
+
+TEST_F(Messenger, ALateAnswerForAnotherConversationIsIgnored) {
+    chatWithUsher();
+    const QString partner = MessManager::instance->interlocuteur->Code;
+    retourGetMessages(Json::parse(R"({"rep58": {"code_adv": "905", "tab_msg": [
+        {"exp": "adv", "msg": "Secret", "dh": "2024-03-05 14:30:00", "id": "1"}]}})"));
+    EXPECT_EQ(MessManager::instance->interlocuteur->Code, partner);
+    EXPECT_FALSE(driver->showsText("Secret"));
+}
+
+TEST_F(Messenger, UnreadableAnswersLeaveTheInboxAndAChatWithAnUnnamedFriendUsable) {
+    useRelay();
+    registerAccount();
+    relay->setHandler([](Relay::Exchange& exchange) { exchange.body = "<html>"; });
+    driver->tap("inboxButton");
+    answerPopup();
+    EXPECT_TRUE(driver->shows("MessengerButtonAction"));
+
+    MatchManager::chatWithPlayer(stranger({}, "Bob"));
+    answerPopup();
+    say("Hello");
+    EXPECT_EQ(popupMessage(), translate("DestinataireError"));
+    answerPopup();
+    EXPECT_EQ(driver->count("chatBubble"), 0);
+    EXPECT_EQ(driver->text("inputField"), "Hello");
+    driver->tap("Play");
+    driver->until("GameChoice");
 }
 
 TEST_F(Messenger, WithoutTheFeatureNothingOffersATranslation) {

@@ -133,6 +133,28 @@ TEST_F(Profile, TheOptInOfARegistrationOutlastsARefusal) {
     EXPECT_TRUE(PlayersManager::optin);
 }
 
+TEST_F(Profile, AnUnreadableAnswerLeavesTheScreensUsable) {
+    useRelay();
+    registerAccount();
+    openForm();
+    relay->setHandler([](Relay::Exchange& exchange) {
+        if (exchange.isPost)
+            exchange.body = "<html>";
+        else
+            exchange.forward();
+    });
+    driver->tap("optinToggle");
+    expectAnswer("DefaultError");
+    EXPECT_TRUE(driver->shows("Validate"));
+    go({"back"});
+    EXPECT_FALSE(PlayersManager::optin);
+
+    go({"LoginFacebook", "facebookConfirm"});
+    EXPECT_EQ(popupMessage(), translate("DefaultError"));
+    answerPopup();
+    EXPECT_FALSE(driver->shows("darkPanel"));
+}
+
 TEST_F(Profile, TheDateFieldsFollowTheCulture) {
     registerAccount();
     go({"settingsButton", "openSettingsProfile"});

@@ -85,6 +85,11 @@ TEST_F(Ranking, ANewcomerSeesTheTopTakesUpAChallengeAndIsThenRankedInBothModes) 
     tapAndWait("GoGeneral");
     EXPECT_TRUE(driver->shows("GoAutourDeMoi")) << "the view from the top comes back";
     EXPECT_FALSE(driver->shows("GoDebut"));
+
+    tapRow("Diva (house)");
+    tapAndWait("OkJouer");
+    ASSERT_EQ(driver->scene(), "GameChoice");
+    EXPECT_TRUE(driver->shows("back")) << "a new match, not a rematch of the last one";
 }
 
 TEST_F(Ranking, ARequestedTabChoosesTheViewWhichSurvivesTheMatchSetUp) {
@@ -145,6 +150,21 @@ TEST_F(Ranking, ErrorsLeaveTheTabsUsable) {
     EXPECT_FALSE(driver->shows("rankingRow"));
     tapAndWait("seriesTab");
     EXPECT_TRUE(driver->shows("panelVide"));
+}
+
+TEST_F(Ranking, AnUnreadableAnswerBringsTheRowsBackOnlyIfTheyAreTheChosenView) {
+    useRelay();
+    loginAsGuest();
+    tapAndWait("rankingButton");
+    tapAndWait("GoDebut");
+    relay->setHandler([](Relay::Exchange& exchange) { exchange.body = "<html>"; });
+    tapRow("Usher (house)");
+    driver->tap("OkJouer");
+    answerPopup();
+    EXPECT_TRUE(driver->shows("rankingRow"));
+    driver->tap("seriesTab");
+    answerPopup();
+    EXPECT_FALSE(driver->shows("rankingRow"));
 }
 
 TEST_F(Ranking, WithoutADateTheTimeIsCutToTheHalfHour) {

@@ -49,8 +49,6 @@ void MessManager::onEnable() {
     Connexions& cnx = *GameManager::cnx;
     listen(cnx.OnCnxEffacerMessage, &MessManager::onMessageDeleted);
     listen(cnx.OnCnxBloquerJoueur, &MessManager::onJoueurBloqued);
-    // A block that failed on the way gets no answer, and the next one must not be applied to its player.
-    listen(cnx.OnCnxErreurGenerale, [this](int) { _playerToBlacklist = _playerToDeBlacklist = nullptr; });
     listen(cnx.OnCnxProfil, &MessManager::onProfilReceived);
     listen(cnx.OnCnxListExpediteurs, [this](int code) { OnListExpediteursReceived.raise(code); });
     listen(cnx.OnCnxGetMessages, [this](int code) {
@@ -145,14 +143,16 @@ bool MessManager::EnvoyerMessage(const QString& text) {
 void MessManager::BloquerJoueurMessagerie(const PlayerPtr& player, bool block) {
     if (!player)
         return;
-    (block ? _playerToBlacklist : _playerToDeBlacklist) = player;
+    // A request that failed on the way got no answer, and this one's must not be applied to its player.
+    _playerToBlacklist = block ? player : nullptr;
+    _playerToDeBlacklist = block ? nullptr : player;
     GameManager::cnx->CnxBloquerJoueur(player->Code, block ? blockMessages : unblockMessages);
 }
 
 void MessManager::BloquerJoueurJeu(const PlayerPtr& player) {
     if (!player)
         return;
-    _playerToBlacklist = nullptr;
+    _playerToBlacklist = _playerToDeBlacklist = nullptr;
     GameManager::cnx->CnxBloquerJoueur(player->Code, blockMatches);
 }
 

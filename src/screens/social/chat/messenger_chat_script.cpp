@@ -33,6 +33,8 @@ constexpr float ScrollSeconds = 0.5F;
 constexpr std::array NotMyTurn{7, 19};
 constexpr std::array NoChallenge{9, 20};
 
+constexpr int NoRecipient = 35;
+
 qsizetype maxBubbles() {
     return std::max(0, Settings::Messagerie::maxMessagesDisplayed);
 }
@@ -119,9 +121,13 @@ void MessengerChatScript::applyBlockState() {
 }
 
 void MessengerChatScript::showMessages(int code) {
-    globalPanel->setVisible(true);
-    if (!requestSucceeded(code))
-        return;
+    // At a refresh, the loader is another request's.
+    if (!std::exchange(_opened, true)) {
+        globalPanel->setVisible(true);
+        LoaderManager::Stop();
+    }
+    if (code != 0)
+        return GameManager::instance()->OpenErrorPopup(code);
     const QList<KSMessagePtr> messages = std::exchange(MessManager::instance->listMessages, {});
     // Older ones would be pushed out at once.
     for (const KSMessagePtr& message : messages.last(std::min(messages.size(), maxBubbles()))) {
@@ -156,8 +162,9 @@ void MessengerChatScript::SendMessageAction() {
     const QString text = inputField->text();
     if (text.isEmpty())
         return;
+    if (!MessManager::instance->EnvoyerMessage(text))
+        return GameManager::instance()->OpenErrorPopup(NoRecipient);
     ChatAreaSystem::InstantiatePlayer(playerPrefab, bubbleParent, myName(), Clock::utcNow(), text);
-    MessManager::instance->EnvoyerMessage(text);
     inputField->setText({});
 }
 
@@ -183,12 +190,21 @@ void MessengerChatScript::Play() {
     if (Scenes::previousSceneName == "GameQuizResults" && !match.previousResults)
         return Scenes::GoBack();
 
+    // A Facebook friend whom the server has not named has no challenge to answer.
+    if (opponent->Code.isEmpty())
+        return challenge();
+
     hideForRequest(globalPanel);
     const PlayerList saved = Player::Recupere();
     if (const auto found = std::ranges::find(saved, opponent->Code, &Player::Code); found != saved.end())
         MatchManager::PlayAction(*found, true);
     else
         opponent->RepondreDefi();
+}
+
+void MessengerChatScript::challenge() {
+    hideForRequest(globalPanel);
+    MatchManager::PlayAction(opponent, false);
 }
 
 void MessengerChatScript::onPlayAnswer(int code) {
@@ -200,7 +216,7 @@ void MessengerChatScript::onPlayAnswer(int code) {
     } else if (std::ranges::count(NotMyTurn, code) > 0) {
         informOfMessenger("PasAMonTourError");
     } else if (std::ranges::count(NoChallenge, code) > 0) {
-        MatchManager::PlayAction(opponent, false);
+        challenge();
     } else {
         GameManager::instance()->OpenErrorPopup(code, true);
     }

@@ -52,9 +52,12 @@ private:
     void addBubble(QQuickItem* bubble);
     void scrollDown();
     void onBlockAnswer(int code);
+    void challenge();
     void onPlayAnswer(int code);
 
     // Oldest first.
     QList<QQuickItem*> _messageInstances;
     AvatarRegistry _avatar;
+    // The conversation's first answer has come.
+    bool _opened = false;
 };

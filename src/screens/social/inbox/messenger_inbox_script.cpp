@@ -1,6 +1,7 @@
 #include "screens/social/inbox/messenger_inbox_script.h"
 
 #include "core/app/game_manager.h"
+#include "core/ui/popup/error_manager.h"
 #include "model/match/match_manager.h"
 #include "model/messenger/mess_manager.h"
 #include "screens/match/widgets/request_panel.h"
@@ -9,6 +10,7 @@
 void MessengerInboxScript::onEnable() {
     InboxPlayerSystem::Initialize(skin);
     listen(PaginationSystem::OnChangePage, &MessengerInboxScript::showPage);
+    listen(ErrorManager::OnOpen, [this] { globalPanel->setVisible(true); });
     if (MessManager* messenger = MessManager::instance) {
         listen(messenger->OnListExpediteursReceived, &MessengerInboxScript::onSendersChanged);
         listen(messenger->OnMessageDeleted, &MessengerInboxScript::onSendersChanged);

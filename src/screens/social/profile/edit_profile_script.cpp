@@ -3,6 +3,7 @@
 #include "core/app/game_manager.h"
 #include "core/l10n/culture.h"
 #include "core/l10n/translate.h"
+#include "core/ui/popup/error_manager.h"
 #include "core/ui/popup/popup_manager.h"
 #include "core/util/utils.h"
 #include "core/util/validation_extensions.h"
@@ -28,6 +29,11 @@ void inform(const QString& textKey) {
 void EditProfileScript::onEnable() {
     _optinSaveValue = PlayersManager::optin;
     listen(GameManager::cnx->OnCnxModifProfil, &EditProfileScript::onAnswer);
+    // A request that fails on the way gets no answer.
+    listen(ErrorManager::OnOpen, [this] {
+        _optinSent.reset();
+        globalPanel->setVisible(true);
+    });
     listen(currentPasswordField->onValueChanged, [this] { onCurrentPasswordChanged(); });
     listen(newPasswordField->onValueChanged, [this] { onNewPasswordChanged(); });
 }

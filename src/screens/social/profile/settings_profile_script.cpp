@@ -3,6 +3,7 @@
 #include "core/app/game_manager.h"
 #include "core/app/scenes.h"
 #include "core/config/settings.h"
+#include "core/ui/popup/error_manager.h"
 #include "model/players/players_manager.h"
 #include "net/connexions.h"
 #include "screens/match/login/loading_login_script.h"
@@ -17,6 +18,8 @@ constexpr float UncoverDelay = 0.2F;
 
 void SettingsProfileScript::onEnable() {
     listen(GameManager::playersManager->OnConnexionManuelle, &SettingsProfileScript::onLogin);
+    // A login that fails on the way gets no answer, and the cover hides the way back.
+    listen(ErrorManager::OnOpen, [this] { darkPanel->setVisible(false); });
 }
 
 void SettingsProfileScript::start() {

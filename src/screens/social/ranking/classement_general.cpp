@@ -5,6 +5,7 @@
 #include "core/config/settings.h"
 #include "core/l10n/translate.h"
 #include "core/ui/loader/loader_manager.h"
+#include "core/ui/popup/error_manager.h"
 #include "core/ui/popup/popup_manager.h"
 #include "model/match/match_manager.h"
 #include "net/connexions.h"
@@ -38,6 +39,8 @@ QString wording(const QString& key) {
 
 void leaveForMatch(const QString& scene) {
     players().FromClassement = true;
+    // The results of my last match left this off, which would make a rematch of it, with no way back.
+    MatchManager::instance()->NouvelleCreationDefi = true;
     GameManager::instance()->goToScene(scene);
 }
 
@@ -64,8 +67,9 @@ void ClassementGeneral::onEnable() {
             if (code == 0)
                 Player::Delete(MatchManager::instance()->player);
             else
-                globalPanel->setVisible(true);
+                globalPanel->setVisible(_hasRows);
         });
+    listen(ErrorManager::OnOpen, [this] { globalPanel->setVisible(_hasRows); });
 }
 
 void ClassementGeneral::start() {
@@ -110,6 +114,7 @@ void ClassementGeneral::recentre(bool aroundMe) {
 }
 
 void ClassementGeneral::hideView() {
+    _hasRows = false;
     hideForRequest(globalPanel);
     panelVide->setVisible(false);
     voirTopButton->setVisible(false);
@@ -154,12 +159,14 @@ void ClassementGeneral::showAnswer(int code) {
     voirTopButton->setVisible(!versus() && aroundMe);
     voirMoiButton->setVisible(!versus() && !aroundMe);
     dateText->setText(rankingDateLine());
+    _hasRows = true;
     globalPanel->setVisible(true);
     list->show(ranked, aboutMe);
 }
 
 void ClassementGeneral::showMessage(const QString& key) {
     pasDeClassementText->setText(wording(key));
+    _hasRows = false;
     globalPanel->setVisible(false);
     panelVide->setVisible(true);
     LoaderManager::Stop();

@@ -80,4 +80,6 @@ private:
     void play(const PlayerPtr& player);
 
     PlayerPtr playerToJouer;
+    // The list holds the chosen view, so it may come back after a challenge that failed.
+    bool _hasRows = false;
 };
