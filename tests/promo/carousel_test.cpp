@@ -140,3 +140,32 @@ TEST_F(Carousel, ATapIsCountedAndReachesTheServerBeforeTheBrowserOpens) {
     EXPECT_FALSE(logged("Erreur de connexion"));
     EXPECT_EQ(counts(StorageType::Clicked), "null") << "sent at most once";
 }
+
+TEST_F(Carousel, ActionsLeadToEachPlaceInTheGame) {
+    const struct {
+        const char* action;
+        const char* scene;
+        // A tab that must then be selected, or an item that must be shown.
+        const char* sign;
+    } cases[] = {
+        {R"({"playlistTab": 1})", "GameChoice", "seriesTab"},
+        {R"({"scene": "GameChoice", "view": "favorites"})", "GameChoice", "favoritesTab"},
+        {R"({"scene": "GameChoice", "view": "westerns"})", "GameChoice", "moviesTab"},
+        {R"({"localizationTab": "1"})", "SettingsLanguage", "languagePanel"},
+        {R"({"scene": "Music", "view": "lasts"})", "Music", "GoToLastTracksTab"},
+        {R"({"scene": "GeneralRanking", "view": "series"})", "GeneralRanking", "seriesTab"},
+        {R"({"playlist_id": "unknown"})", "GameOpponent", "ChooseRandom"},
+        {R"({"game_type": 4, "gametype": 2})", "AffinityChoice", "opponentRow"},
+        {R"({"playlist": "epics", "scene": "Music"})", "GameOpponent", "ChooseRandom"},
+        {R"({"login": 2})", "LoadingLogin", "ValidateRegistration"},
+    };
+    for (const auto& [action, scene, sign] : cases) {
+        SCOPED_TRACE(action);
+        run(action);
+        driver->until(sign);
+        EXPECT_EQ(driver->scene(), scene);
+        EXPECT_NE(driver->item(sign)->property("isOn"), QVariant(false));
+    }
+    ASSERT_TRUE(MatchManager::instance()->playlist);
+    EXPECT_EQ(MatchManager::instance()->playlist->code, "epics");
+}
