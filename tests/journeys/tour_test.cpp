@@ -44,6 +44,8 @@ protected:
     void arriveAt(const QString& scene, double settling = 1.5) {
         driver->until(scene);
         driver->wait(settling);
+        if (driver->shows("adPage"))
+            tapAndWait("closeAd");
         dismissTutorial();
         if (!std::exchange(visited[scene], true))
             inspect("tour_" + scene);

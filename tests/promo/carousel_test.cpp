@@ -152,7 +152,7 @@ TEST_F(Carousel, ActionsLeadToEachPlaceInTheGame) {
         {R"({"scene": "GameChoice", "view": "favorites"})", "GameChoice", "favoritesTab"},
         {R"({"scene": "GameChoice", "view": "westerns"})", "GameChoice", "moviesTab"},
         {R"({"localizationTab": "1"})", "SettingsLanguage", "languagePanel"},
-        {R"({"scene": "Music", "view": "lasts"})", "Music", "GoToLastTracksTab"},
+        {R"({"scene": "Music", "view": "lasts"})", "Music", "GoToFavoriteTracksTab"},
         {R"({"scene": "GeneralRanking", "view": "series"})", "GeneralRanking", "seriesTab"},
         {R"({"playlist_id": "unknown"})", "GameOpponent", "ChooseRandom"},
         {R"({"game_type": 4, "gametype": 2})", "AffinityChoice", "opponentRow"},

@@ -4,6 +4,7 @@
 #include "core/log/log.h"
 #include "core/util/utils.h"
 #include "model/catalogue/movie_music_manager.h"
+#include "promo/banners/strips.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void DeezerWebViewScript::setInsets() {
     const bool adOnTop = strips == TemplateType::AdOnTop || strips == TemplateType::BothOnTop;
     const bool adOnBottom = strips == TemplateType::PromoOnTop;
     const auto inset = [](double percent, double side, bool besideAd = false) {
-        return Utils::RoundToInt(percent / 100 * side + (besideAd ? Settings::BannersSettings::adAreaHeight : 0));
+        return Utils::RoundToInt(percent / 100 * side + (besideAd ? adStripHeight() : 0));
     };
     webView->setTopInset(inset(webView->topInset(), webView->height(), adOnTop));
     webView->setLeftInset(inset(webView->leftInset(), webView->width()));
