@@ -6,6 +6,7 @@
 #include "core/l10n/translate.h"
 #include "core/storage/data_storage.h"
 #include "core/ui/loader/loader_manager.h"
+#include "core/ui/popup/error_manager.h"
 #include "core/ui/popup/popup_manager.h"
 #include "model/match/defi.h"
 #include "model/match/pre_defi.h"
@@ -36,7 +37,7 @@ MatchManager* MatchManager::instance() {
 Owner MatchManager::nextRequest() {
     static Lifetime request;
     request.endLifetime();
-    GameManager::cnx->OnCnxErreurGenerale.once(request, [] { request.endLifetime(); });
+    ErrorManager::OnOpen.once(request, [] { request.endLifetime(); });
     return request;
 }
 

@@ -67,7 +67,7 @@ public:
     static void CreateSoloMatch();
 
 private:
-    // Owns the handler of the request about to leave, until a general error or the request after it.
+    // Owns the handler of the request about to leave, until an error popup or the request after it.
     static Owner nextRequest();
     static void onClickPlay(int code);
     static void getDefi(int code);
