@@ -1,6 +1,7 @@
 #include "support/journey_test.h"
 
 #include "core/app/game_manager.h"
+#include "core/app/scenes.h"
 #include "core/config/settings.h"
 #include "core/l10n/translate.h"
 #include "core/storage/data_storage.h"
@@ -10,7 +11,6 @@
 #include "model/match/match_manager.h"
 #include "model/players/players_manager.h"
 #include "model/playlists/playlist_manager.h"
-#include "promo/ads/ad_manager.h"
 #include "promo/notices/interstitial_system.h"
 #include "screens/match/quiz/milestones.h"
 #include "support/match_steps.h"
@@ -44,6 +44,26 @@ protected:
         inspect(shot);
         driver->tap("tutorial");
         driver->wait(0.1);
+    }
+
+    // Through the relay: the next post that holds this sub-request gets nonsense for an answer.
+    void garbleNext(const QString& subRequest) {
+        relay->setHandler([subRequest, done = false](Relay::Exchange& exchange) mutable {
+            if (exchange.name.split(',').contains(subRequest) && !std::exchange(done, true))
+                exchange.body = "<html>";
+            else
+                exchange.forward();
+        });
+    }
+
+    // Leaves a solo match after one answer and opens the choice that resumes it.
+    void interruptSoloMatch() {
+        openPlaylists("ChooseSolo");
+        driver->tap("SelectPlaylist");
+        answerQuestion(*driver);
+        Scenes::Load("Lobby");
+        driver->wait(2);
+        tapAndWait("CreateMatch");
     }
 
     QList<int> usableAnswers() {
@@ -163,7 +183,8 @@ TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
     driver->until("GameLoading");
 }
 
-TEST_F(Match, ARowOpensItsSheetAndItsHeartLikesTheTrack) {
+TEST_F(Match, TheFirstSheetMayOpenByItselfAndAHeartLikesItsTrack) {
+    server.changeSettings({{"resultsAutoOpen", true}});
     acceptChallenge();
     for (int i = 0; i < 5; ++i)
         answerQuestion(*driver, i % 2 == 0);
@@ -196,6 +217,7 @@ TEST_F(Match, ARowOpensItsSheetAndItsHeartLikesTheTrack) {
 }
 
 TEST_F(Match, ARefusedSheetLeavesTheWayOn) {
+    server.changeSettings({{"resultsAutoOpen", true}});
     acceptChallenge();
     for (int i = 0; i < 5; ++i)
         answerQuestion(*driver);
@@ -300,12 +322,20 @@ TEST_F(Match, APauseHidesTheAnswersAndStopsTheClock) {
     inspect("quiz_wrong");
 
     // Opened between two questions, the panel holds the next one back too.
-    AdManager::OnBannerClicked.raise();
+    driver->tap("adBanner");
+    driver->tap("closeAd");
     driver->wait(5);
     EXPECT_FALSE(musicPlays());
     driver->tap("ResumeGame");
     answerQuestion(*driver);
     EXPECT_LT(defi().getMaReponse(1)->TempsReponse, 200);
+
+    awaitQuestion(*driver);
+    driver->wait(0.5);
+    driver->tap("adBanner");
+    driver->tap("closeAd");
+    EXPECT_TRUE(driver->shows("ResumeGame"));
+    EXPECT_FALSE(musicPlays());
 }
 
 TEST_F(Match, TheClockStopsWithTheTimeBarOrWithTheExcerpt) {
@@ -325,6 +355,13 @@ TEST_F(Match, TheClockStopsWithTheTimeBarOrWithTheExcerpt) {
     EXPECT_FALSE(musicPlays()) << "an excerpt that is over stays over";
     driver->tap("answer");
     EXPECT_NEAR(defi().getMaReponse(1)->TempsReponse, 1000, 50);
+}
+
+TEST_F(Match, ANegativeAnswerTimeLosesNoAnswer) {
+    acceptChallenge();
+    Settings::answerTime = -5;
+    answerQuestion(*driver);
+    EXPECT_EQ(defi().QuestionEnCours(), 1);
 }
 
 TEST_F(Match, QuittingLosesNeitherTheAnswersNorTheTimeSpent) {
@@ -441,4 +478,109 @@ TEST_F(Match, ARunOfSoloMatchesEndsInTheLobby) {
     EXPECT_FALSE(driver->shows("NextSoloSamePlaylist"));
     leaveResults(*driver);
     EXPECT_FALSE(MatchManager::instance()->soloMode);
+}
+
+TEST_F(Match, AnAdComesAfterTheFourthMatch) {
+    loginAsGuest();
+    openPlaylists("ChooseSolo");
+    for (int played = 1; played <= 4; ++played) {
+        driver->until("SelectPlaylist");
+        driver->tap("SelectPlaylist");
+        playTurn(*driver, 0);
+        ASSERT_EQ(driver->shows("adPage"), played == 4) << played;
+        if (played == 4)
+            driver->tap("closeAd");
+        driver->tap("NextSoloOtherPlaylists");
+    }
+    driver->until("SelectPlaylist");
+}
+
+TEST_F(Match, AnInterruptedSoloMatchGoesOnWhereItWasLeftAndIsPaidOnce) {
+    loginAsGuest();
+    interruptSoloMatch();
+    driver->tap("ChooseSolo");
+    awaitQuestion(*driver);
+    EXPECT_EQ(defi().QuestionEnCours(), 1);
+    EXPECT_FALSE(driver->shows("leftPlayerName"));
+    playTurn(*driver);
+    EXPECT_EQ(driver->count("answerTime"), 5);
+    EXPECT_EQ(driver->text("soloFreeText"), "20");
+}
+
+TEST_F(Match, ExcerptsThatCannotBeHadCancelTheSoloMatchThatNeedsThem) {
+    loginAsGuest();
+    // A missing file, then one that is no music.
+    for (const char* contents : {"", "<html>"}) {
+        Settings::Audio::Streaming::provider = ProviderType::Deezer;
+        interruptSoloMatch();
+        Settings::Audio::Streaming::provider = ProviderType::None;
+        server.overlay(Settings::RepertoireMusiques() + defi().Questions[4]->IdMusique + ".mp3", contents);
+        driver->tap("ChooseSolo");
+        EXPECT_EQ(popupMessage(), translate("ErrorLoadMusic"));
+        answerPopup();
+        driver->until("Lobby");
+        driver->wait(1);
+        EXPECT_FALSE(MatchManager::instance()->ghostPredefi);
+    }
+}
+
+TEST_F(Match, UnreadableAnswersLeaveThePlaylistsAndTheResultsUsable) {
+    useRelay();
+    loginAsGuest();
+    tapAndWait("CreateMatch");
+    PlaylistManager::instance()->reload = true;
+    garbleNext("69");
+    driver->tap("ChooseSolo");
+    answerPopup();
+    garbleNext("8");
+    driver->tap("SelectPlaylist");
+    answerPopup();
+    driver->tap("SelectPlaylist");
+    playTurn(*driver);
+    EXPECT_EQ(driver->text("soloFreeText"), "20") << "two taps, but one match";
+
+    for (const auto& [subRequest, button] : {std::pair{"13", "mainButton"}, {"8", "NextSoloSamePlaylist"}}) {
+        garbleNext(subRequest);
+        driver->tap(button);
+        answerPopup();
+    }
+    tapAndWait("mainButton");
+    tapAndWait("Close");
+    driver->tap("NextSoloSamePlaylist");
+    driver->until("GameLoading");
+}
+
+TEST_F(Match, UnreadableAnswersLeaveAWayOutOfTheQuizAndOfItsCountdown) {
+    useRelay();
+    const auto leaveAfterTheError = [this] {
+        EXPECT_EQ(popupMessage(), translate("DefaultError"));
+        answerPopup();
+        driver->until("back", 3);
+        tapAndWait("back");
+        ASSERT_EQ(driver->scene(), "Lobby");
+        driver->wait(1);
+    };
+    const auto loseNextExcerpt = [this] {
+        driver->until("GameLoading");
+        defi().getQuestion(defi().QuestionEnCours())->musicUrl = server.url() + "/musiques/mp3_80/missing.mp3";
+    };
+
+    acceptChallenge();
+    garbleNext("11");
+    for (int i = 0; i < 5; ++i)
+        answerQuestion(*driver);
+    leaveAfterTheError();
+
+    // The report of a missing excerpt.
+    driver->tap("gamePanel");
+    garbleNext("16");
+    loseNextExcerpt();
+    leaveAfterTheError();
+
+    // The match that replaces it.
+    driver->tap("gamePanel");
+    loseNextExcerpt();
+    garbleNext("8");
+    answerPopup("secondButton");
+    leaveAfterTheError();
 }

@@ -37,12 +37,8 @@ void playTurn(Driver& driver, int rightAnswers) {
 }
 
 void awaitResults(Driver& driver) {
-    driver.until([&] { return driver.shows("bottomToolbar") || driver.shows("trackPanel"); });
+    driver.until("bottomToolbar");
     driver.wait(0.6);
-    if (driver.shows("trackPanel")) {
-        driver.tap("Close");
-        driver.wait(0.6);
-    }
 }
 
 void leaveResults(Driver& driver) {

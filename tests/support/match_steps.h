@@ -15,7 +15,7 @@ int rightAnswer();
 void answerQuestion(Driver& driver, bool right = true);
 // Answers the questions that are left, that many of them right, and awaits the results.
 void playTurn(Driver& driver, int rightAnswers = 5);
-// Until every row is in and the toolbar is there; the track sheet that opens by itself is closed.
+// Until every row is in and the toolbar is there.
 void awaitResults(Driver& driver);
 // From the results of a duel or of a solo match, through whatever screens follow, to the lobby.
 void leaveResults(Driver& driver);

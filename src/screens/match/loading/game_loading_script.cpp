@@ -7,6 +7,7 @@
 #include "core/l10n/translate.h"
 #include "core/ui/audio/audio_manager.h"
 #include "core/ui/loader/loader_manager.h"
+#include "core/ui/popup/error_manager.h"
 #include "core/ui/popup/popup_manager.h"
 #include "model/match/defi.h"
 #include "model/match/match_manager.h"
@@ -33,6 +34,10 @@ void play(const QString& sound) {
 
 void GameLoadingScript::onEnable() {
     listen(GameManager::cnx->OnCnxNouveauDefi, &GameLoadingScript::onNewMatch);
+    listen(ErrorManager::OnOpen, [this] {
+        if (loadingPanel->isVisible())
+            giveUp();
+    });
 }
 
 void GameLoadingScript::start() {
@@ -51,10 +56,14 @@ void GameLoadingScript::start() {
 
 void GameLoadingScript::onNewMatch(int code) {
     if (code == 0)
-        return prepare();
+        prepare();
+    else
+        GameManager::instance()->OpenErrorPopup(code);
+}
+
+void GameLoadingScript::giveUp() {
     loadingPanel->setVisible(false);
     back->setVisible(true);
-    GameManager::instance()->OpenErrorPopup(code);
 }
 
 void GameLoadingScript::prepare() {
@@ -86,7 +95,16 @@ void GameLoadingScript::downloadMusics() {
     if (requests.empty())
         return onMusicsReady();
     DownloadManager::instance->Execute(
-        {whileActive(), std::move(requests), [this] { onMusicsReady(); }, [this] { onDownloadError(); }});
+        {whileActive(), std::move(requests), [this] { onDownloaded(); }, [this] { onDownloadError(); }});
+}
+
+// A file that came whole may still be no music.
+void GameLoadingScript::onDownloaded() {
+    const QList<AudioClip> needed = MatchManager::instance()->musics.mid(defi->QuestionEnCours());
+    if (std::ranges::any_of(needed, [](const AudioClip& clip) { return !clip; }))
+        onDownloadError();
+    else
+        onMusicsReady();
 }
 
 void GameLoadingScript::onDownloadError() {
@@ -146,6 +164,7 @@ void GameLoadingScript::requestReplacement(const Defi& broken) {
 void GameLoadingScript::onMusicsReady() {
     Log::Info(Tag, "Téléchargement des musiques terminé.");
     loadingPanel->setVisible(false);
+    back->setVisible(false);
     countdownText->setVisible(true);
     LoaderManager::Stop();
     play(countdownSound);

@@ -31,8 +31,10 @@ protected:
 private:
     static void requestReplacement(const Defi& broken);
     void onNewMatch(int code);
+    void giveUp();
     void prepare();
     void downloadMusics();
+    void onDownloaded();
     void onDownloadError();
     void checkStreamingUrls();
     void onMusicsReady();

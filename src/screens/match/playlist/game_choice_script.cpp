@@ -5,6 +5,7 @@
 #include "core/l10n/translate.h"
 #include "core/log/log.h"
 #include "core/ui/loader/loader_manager.h"
+#include "core/ui/popup/error_manager.h"
 #include "core/ui/popup/popup_manager.h"
 #include "model/match/match_manager.h"
 #include "model/players/players_manager.h"
@@ -28,6 +29,7 @@ bool isLiked(const Playlist& playlist) {
 void GameChoiceScript::onEnable() {
     listen(PlaylistCellView::OnMainButtonPressed, &GameChoiceScript::onMainButtonPressed);
     listen(PlaylistCellView::OnFavoriteButtonPressed, &GameChoiceScript::onFavoriteButtonPressed);
+    listen(ErrorManager::OnOpen, [this] { _activeTab ? content->setVisible(true) : setup(); });
 }
 
 void GameChoiceScript::onDisable() {
@@ -49,17 +51,15 @@ void GameChoiceScript::start() {
 
 void GameChoiceScript::reloadPlaylists() {
     Log::Info(Tag, "Reloading playlists...");
-    const Subscription loaded = listenOnce(PlaylistManager::OnLoadComplete, [this] {
+    listenOnce(PlaylistManager::OnLoadComplete, [this] {
         Log::Info(Tag, "Playlists reloaded.");
         setup();
     });
     const auto request = Connexions::GetServerRequest<ServerRequestPlaylists>();
-    listenOnce(request->OnServerResponseReceived, [this, loaded](int code) {
+    listenOnce(request->OnServerResponseReceived, [this](int code) {
         // A refusal or an empty answer loads nothing, so the list that we have will do.
-        if (!_activeTab && (code != 0 || PlaylistManager::instance()->reload)) {
-            loaded.cancel();
+        if (code != 0 || PlaylistManager::instance()->reload)
             setup();
-        }
     });
     GameManager::cnx->SendRequest(request);
 }
@@ -76,6 +76,9 @@ void GameChoiceScript::askLastPlaylist(const Player& opponent) {
 }
 
 void GameChoiceScript::setup() {
+    // A failure may have ended the wait before the answer came.
+    if (_activeTab)
+        return;
     MatchManager& match = *MatchManager::instance();
     PlayersManager& players = *GameManager::playersManager;
     if (!match.NouvelleCreationDefi)
@@ -157,13 +160,15 @@ void GameChoiceScript::onMainButtonPressed(const PlaylistPtr& playlist) {
     // Should the request be lost, the lobby offers this challenge again.
     if (match.player)
         match.player->Sauvegarde(playlist->code, 0, 0);
-    listenOnce(GameManager::cnx->OnCnxNouveauDefi, &GameChoiceScript::onMatchCreated);
+    // An earlier tap may have had no answer.
+    _creation.cancel();
+    _creation = listenOnce(GameManager::cnx->OnCnxNouveauDefi, &GameChoiceScript::onMatchCreated);
     GameManager::playersManager->NouveauDefi(playlist->code, match.player, false);
 }
 
 void GameChoiceScript::onMatchCreated(int code) {
     if (!requestSucceeded(code))
-        return content->setVisible(true);
+        return;
     MatchManager& match = *MatchManager::instance();
     Player::Delete(match.player);
     if (openUnseenResults())

@@ -46,6 +46,7 @@ private:
 
     std::optional<Tab> _activeTab;
     std::array<QList<PlaylistPtr>, 3> _playlistsCache;
+    Subscription _creation;
     // Sent when the screen closes.
     PlaylistLikes _favoritePlaylistsUpdate;
 };

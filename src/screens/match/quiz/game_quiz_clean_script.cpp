@@ -6,6 +6,7 @@
 #include "core/storage/data_storage.h"
 #include "core/ui/audio/audio_manager.h"
 #include "core/ui/loader/loader_manager.h"
+#include "core/ui/popup/error_manager.h"
 #include "core/util/utils.h"
 #include "model/match/defi.h"
 #include "model/match/match_manager.h"
@@ -24,6 +25,7 @@ void GameQuizCleanScript::onEnable() {
         play(timeUpSound);
     });
     listen(GameManager::cnx->OnCnxEnvoiReponses, &GameQuizCleanScript::endMatch);
+    listen(ErrorManager::OnOpen, &GameQuizCleanScript::onError);
     listen(AdManager::OnBannerClicked, [this] { PauseGame(); });
 }
 
@@ -120,14 +122,16 @@ void GameQuizCleanScript::matchComplete() {
 }
 
 void GameQuizCleanScript::endMatch(int code) {
-    if (code == 0) {
-        MatchManager::instance()->adRequested = false;
-        startRoutine(tryLeavingScene());
-        return;
-    }
-    _answersRefused = true;
-    back->setVisible(_canLeaveScene);
-    GameManager::instance()->OpenErrorPopup(code);
+    if (code != 0)
+        return GameManager::instance()->OpenErrorPopup(code);
+    MatchManager::instance()->adRequested = false;
+    startRoutine(tryLeavingScene());
+}
+
+// Not every error popup leads anywhere, and it takes the place of any popup that did.
+void GameQuizCleanScript::onError() {
+    _answersRefused = _defi && _defi->QuestionEnCours() < 0;
+    back->setVisible(_canLeaveScene || _excerptMissing);
 }
 
 Routine GameQuizCleanScript::tryLeavingScene() {

@@ -33,7 +33,7 @@ class GameQuizCleanScript : public Component {
     SCENE_REF(Button, pauseButton)
     SCENE_REF(Button, tutorialButton)
     SCENE_REF(QQuickItem, pausePanel)
-    // Offered when the server has refused the answers.
+    // Offered when an error leaves nothing to play or to wait for.
     SCENE_REF(QQuickItem, back)
     SCENE_VALUE(float, delayAfterAnswer, 2)
     // By length of the streak; a longer streak plays the last.
@@ -75,6 +75,7 @@ private:
     void nextQuestion();
     void matchComplete();
     void endMatch(int code);
+    void onError();
     Routine tryLeavingScene();
     QString endedTimeKey() const;
     TimerBehaviour& timer() const { return *_timers.at(_questionNumber); }
@@ -119,6 +120,7 @@ private:
     QList<TimerBehaviour*> _timers;
     bool _canLeaveScene = false;
     bool _answersRefused = false;
+    bool _excerptMissing = false;
 
     int _questionNumber = 0;
     QuestionPtr _question;

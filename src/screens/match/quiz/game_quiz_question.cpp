@@ -78,6 +78,7 @@ void GameQuizCleanScript::onMusicDownloaded(const AudioClip& clip, int status) {
 void GameQuizCleanScript::onAudioError(int status) {
     Log::Info(Tag, "onAudioError: {0}", status);
     AudioManager::instance()->StopMusic();
+    _excerptMissing = true;
     if (status != 403 && status != 404)
         return ErrorManager::Open(ErrorManager::ErrorType::Critical, NetworkError);
     GameLoadingScript::reportUnplayable(*_defi, *_question);

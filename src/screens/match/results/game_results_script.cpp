@@ -7,6 +7,7 @@
 #include "core/storage/data_storage.h"
 #include "core/ui/audio/audio_manager.h"
 #include "core/ui/loader/loader_manager.h"
+#include "core/ui/popup/error_manager.h"
 #include "core/ui/popup/popup_manager.h"
 #include "core/util/engine_extensions.h"
 #include "model/catalogue/movie_music_manager.h"
@@ -66,7 +67,8 @@ void reportFailure(const QString& trace, const std::exception& failure) {
     if (!Settings::debug())
         return GameManager::instance()->OpenErrorPopup(ResultsError);
     Log::Exception(failure);
-    PopupManager::instance->Open("Erreur Résultats", failure.what());
+    const Action leave = ErrorManager::defaultAction;
+    PopupManager::instance->Open("Erreur Résultats", failure.what(), {}, {.action = leave}, {}, leave);
 }
 
 } // namespace
@@ -76,6 +78,10 @@ void GameResultsScript::onEnable() {
     listen(TutorialScript::OnTutorialSelfOpen, [this](bool automatic) { _tutoAutoOpen = automatic; });
     if (match().soloMode)
         listen(GameManager::cnx->OnCnxNouveauDefi, &GameResultsScript::GetDefi);
+    listen(ErrorManager::OnOpen, [this] {
+        if (std::exchange(_awaitsMatch, false))
+            bottomToolbar->setVisible(true);
+    });
     logTime("ONENABLE fin");
 }
 
@@ -211,7 +217,7 @@ void GameResultsScript::finishReveal() {
 void GameResultsScript::showSoloToolbar() {
     if (forceSoloLobby)
         return setVisible(soloToolbarPanels.mid(0, 1), true);
-    const int free = DataStorage::GetInt("SoloMatchesOffered", Settings::Solo::matchesOffered, true);
+    const int free = MatchManager::freeSoloMatches();
     soloFreeText->setText(QString::number(free));
     soloGoldText->setText(QString::number(Settings::Solo::matchPrice));
     log(free > 0 ? "Parties solo offertes restantes: " + soloFreeText->text()
@@ -249,7 +255,9 @@ void GameResultsScript::NextSoloSamePlaylist() {
     if (!match().playlist)
         return NextSoloOtherPlaylists();
     MatchManager::SoloGoldAction([this] {
-        // A second tap would pay for a second match.
+        // Closing a track sheet brings the toolbar back, and a second tap would ask for a second match.
+        if (std::exchange(_awaitsMatch, true))
+            return;
         hideForRequest(bottomToolbar);
         GameManager::playersManager->NouveauDefi(match().playlist->code, match().player, false);
     });
@@ -257,7 +265,7 @@ void GameResultsScript::NextSoloSamePlaylist() {
 
 void GameResultsScript::GetDefi(int code) {
     if (!requestSucceeded(code))
-        return bottomToolbar->setVisible(true);
+        return;
     if (match().player) {
         Log::Info("Player", "Suppression du joueur {0} enregistré si existant", match().player->DisplayName());
         Player::Delete(match().player);

@@ -73,6 +73,7 @@ private:
     bool firstTurn = false;
     // After a run of solo matches only the lobby is offered.
     bool forceSoloLobby = false;
+    bool _awaitsMatch = false;
     // The tutorial asked to open, automatically or not, and waits for the rows.
     std::optional<bool> _tutoAutoOpen;
 };

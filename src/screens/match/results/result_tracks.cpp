@@ -4,6 +4,7 @@
 #include "core/config/settings.h"
 #include "core/ui/audio/audio_manager.h"
 #include "core/ui/loader/loader_manager.h"
+#include "core/ui/popup/error_manager.h"
 #include "core/util/engine_extensions.h"
 #include "model/catalogue/movie_music_manager.h"
 #include "model/match/defi.h"
@@ -34,6 +35,10 @@ QString posterAddress(const Question& question) {
 void ResultTracks::onEnable() {
     listen(GameManager::playersManager->OnAfficheFilmChanged, &ResultTracks::ChangePoster);
     listen(GameManager::cnx->OnCnxFicheFilm, &ResultTracks::GetFiche);
+    listen(ErrorManager::OnOpen, [this] {
+        if (_awaitsSheet)
+            giveUpSheet();
+    });
     listen(MovieSheetScript::OnLikeChange, &ResultTracks::onLikeChange);
     listen(MovieSheetScript::OnOpen, [this](const QString& musicId) {
         _previousMusicId = musicId;
@@ -127,20 +132,25 @@ void ResultTracks::OpenTrackPanel(int question) {
 
 void ResultTracks::GetFiche(int code) {
     // An answer to an earlier visit may still come.
-    if (!std::exchange(_awaitsSheet, false))
+    if (!_awaitsSheet)
         return;
     LoaderManager::Stop();
-    const bool unasked = std::exchange(_avoidUnavailableMusicCountryError, false);
     if (code == 0) {
         _questionFiches[GameResultsScript::currentQuestion] = GameManager::playersManager->FicheDuFilm;
         return setMovieSheet(GameManager::playersManager->FicheDuFilm);
     }
+    if (code == MusicUnavailable && _avoidUnavailableMusicCountryError)
+        giveUpSheet();
+    else
+        GameManager::instance()->OpenErrorPopup(code);
+}
+
+void ResultTracks::giveUpSheet() {
+    _awaitsSheet = _avoidUnavailableMusicCountryError = false;
     // Left as they are, these would land on whichever sheet opens next.
     MovieMusicManager::forceLike = LikeType::None;
     GameResultsScript::fromDeezer = false;
     bottomToolbar->setVisible(true);
-    if (code != MusicUnavailable || !unasked)
-        GameManager::instance()->OpenErrorPopup(code);
 }
 
 void ResultTracks::setMovieSheet(const FicheFilmPtr& sheet) {

@@ -33,6 +33,7 @@ private:
     void onPosterDownloaded(int question, const Sprite& picture);
     void ChangePoster(const QuestionPtr& question);
     void GetFiche(int code);
+    void giveUpSheet();
     void setMovieSheet(const FicheFilmPtr& sheet);
     void setRowsUsable(bool usable);
     void onLikeChange(const FicheFilmPtr& sheet, bool like);
