@@ -29,6 +29,12 @@ void deliverEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+double milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 void Driver::prepareProcess() {
@@ -60,7 +66,19 @@ bool Driver::eventFilter(QObject*, QEvent* event) {
 void Driver::render() {
     const QScopedValueRollback rendering(_rendering, true);
     QEvent request(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(Stage::window(), &request);
+    work([&] { QCoreApplication::sendEvent(Stage::window(), &request); });
+}
+
+void Driver::timeFrames(clockid_t clock, FrameObserver observer) {
+    _clock = clock;
+    _frameObserver = std::move(observer);
+    _workMilliseconds = 0;
+}
+
+void Driver::work(const std::function<void()>& task) {
+    const double start = milliseconds(_clock);
+    task();
+    _workMilliseconds += milliseconds(_clock) - start;
 }
 
 QString Driver::scene() const {
@@ -104,7 +122,7 @@ void Driver::sendMouse(QEvent::Type type, QPointF position) {
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     event.setTimestamp(_eventTime += 16);
-    QCoreApplication::sendEvent(Stage::window(), &event);
+    work([&] { QCoreApplication::sendEvent(Stage::window(), &event); });
 }
 
 QPointF Driver::reach(QQuickItem* target) {
@@ -139,6 +157,15 @@ void Driver::dragFrom(QPointF position, QPointF distance) {
     sendMouse(QEvent::MouseButtonRelease, position + distance);
 }
 
+void Driver::swipe(QPointF position, QPointF distance) {
+    sendMouse(QEvent::MouseButtonPress, position);
+    for (int i = 1; i <= DragSteps; ++i) {
+        step();
+        sendMouse(QEvent::MouseMove, position + distance * i / DragSteps);
+    }
+    sendMouse(QEvent::MouseButtonRelease, position + distance);
+}
+
 void Driver::back() {
     QTest::keyClick(Stage::window(), Qt::Key_Back);
 }
@@ -160,11 +187,13 @@ void Driver::step() {
     if (WebView::isAnyLoading())
         QTest::qWait(WebPageMillisecondsPerFrame);
     HttpRequest::awaitNewTransfers(transferPatience);
-    deliverEvents();
+    work(deliverEvents);
     const bool sceneChanges = SceneManager::isLoading();
-    _stage.runFrame(FrameSeconds);
-    if (sceneChanges || Clock::frame() % FramesPerDrawing == 0)
+    work([this] { _stage.runFrame(FrameSeconds); });
+    if (sceneChanges || _frameObserver || Clock::frame() % FramesPerDrawing == 0)
         render();
+    if (_frameObserver)
+        _frameObserver(std::exchange(_workMilliseconds, 0), sceneChanges);
 }
 
 void Driver::wait(double seconds) {

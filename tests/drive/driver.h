@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <ctime>
 #include <functional>
 #include <stdexcept>
 
@@ -48,6 +49,8 @@ public:
     void tapAt(QPointF position);
     void drag(const QString& name, QPointF distance);
     void dragFrom(QPointF position, QPointF distance);
+    // Unlike a drag, it takes a frame for each move and lets go at speed.
+    void swipe(QPointF position, QPointF distance);
     void back();
     void type(const QString& name, const QString& text);
 
@@ -61,7 +64,13 @@ public:
     // Lays the scene out and draws it.
     void render();
 
+    // From now on every frame is drawn, and reported with the work done since the one before: input, events, the
+    // game's frame and drawing, but not the wait for transfers.
+    using FrameObserver = std::function<void(double milliseconds, bool loadedScene)>;
+    void timeFrames(clockid_t clock, FrameObserver observer);
+
 private:
+    void work(const std::function<void()>& task);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void sendMouse(QEvent::Type type, QPointF position);
     QPointF reach(QQuickItem* target);
@@ -70,4 +79,7 @@ private:
     QStringList _opened;
     bool _rendering = false;
     quint64 _eventTime = 0;
+    clockid_t _clock = CLOCK_MONOTONIC;
+    FrameObserver _frameObserver;
+    double _workMilliseconds = 0;
 };

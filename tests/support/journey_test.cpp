@@ -1,9 +1,6 @@
 #include "support/journey_test.h"
 
 #include "core/l10n/language_manager.h"
-#include "launcher/scene_table.h"
-#include "platform/scene/scene_manager.h"
-#include "platform/store/key_value_store.h"
 #include "support/screen_audit.h"
 
 #include <QDir>
@@ -13,15 +10,6 @@ namespace {
 constexpr double PopupSlide = 0.75;
 
 } // namespace
-
-void markTutorialsSeen(const QString& dataDir) {
-    if (SceneManager::names().isEmpty())
-        registerScenes();
-    QDir().mkpath(dataDir);
-    KeyValueStore store(dataDir + "/store.json");
-    for (const QString& scene : SceneManager::names())
-        store.setInt("Tuto" + scene, 1);
-}
 
 JourneyTest::JourneyTest() {
     server.changeSettings({{"Interstitials", {{"enableModule", false}}}});

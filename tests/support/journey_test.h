@@ -3,9 +3,7 @@
 #include "support/game_test.h"
 #include "support/local_server.h"
 #include "support/relay.h"
-
-// Keeps every tutorial from opening by itself in the game whose data is there.
-void markTutorialsSeen(const QString& dataDir);
+#include "support/tutorials.h"
 
 // The whole game against the local server, played through the driver.
 // Tutorials and in-game notices stay out of the way unless the test sets `showsTutorials` or changes the settings.

@@ -1,7 +1,9 @@
 #include "support/other_game.h"
 
-#include "support/journey_test.h"
 #include "support/paths.h"
+#include "support/tutorials.h"
+
+#include <gtest/gtest.h>
 
 OtherGame::OtherGame(const QString& serverUrl, const QString& dataDir, const QStringList& arguments) {
     markTutorialsSeen(dataDir);

@@ -21,6 +21,7 @@ public:
 
     void registerAccount(const QString& email, const QString& password = "popcorn");
     void kill();
+    qint64 processId() const { return _process.processId(); }
 
 private:
     QProcess _process;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "report.h"
+#include "support/local_server.h"
+
+#include <QTemporaryDir>
+
+// What the measurements of one run share.
+struct Bench {
+    QTemporaryDir folder;
+    LocalServer server{folder.filePath("server")};
+    Report report;
+    // Counts the processor time of the main thread instead of the time that passes, which suits a busy machine.
+    bool processorTime = false;
+    // Lists every scene change and every slow frame.
+    bool verbose = false;
+};
+
+class Session;
+
+// Each in processes of its own.
+void measureStartUp(Bench& bench);
+void measureIdleLobby(Bench& bench);
+void measureMemoryGrowth(Bench& bench);
+
+// Each from the lobby and back to it.
+void measureSceneChanges(Bench& bench, Session& session);
+void measureQuiz(Bench& bench, Session& session);
+void measureFirstSound(Bench& bench, Session& session);
+void measureLists(Bench& bench, Session& session);

@@ -1,0 +1,111 @@
+#include "bench.h"
+#include "session.h"
+
+#include "core/ui/audio/audio_manager.h"
+#include "support/match_steps.h"
+
+#include <QScopedValueRollback>
+
+#include <SDL_mixer.h>
+
+#include <span>
+#include <thread>
+
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int Questions = 5;
+constexpr double ListeningSeconds = 5;
+
+// Notes when the mixer first hands the sound device something else than silence.
+class Ear {
+public:
+    Ear() { Mix_SetPostMix(listen, this); }
+    ~Ear() { Mix_SetPostMix(nullptr, nullptr); }
+
+    bool hasHeard() const { return heardAt.load() != RealClock::time_point(); }
+
+    std::atomic<RealClock::time_point> heardAt;
+
+private:
+    static void listen(void* self, Uint8* bytes, int size) {
+        Ear& ear = *static_cast<Ear*>(self);
+        if (!ear.hasHeard() && std::ranges::any_of(std::span(bytes, size), std::identity()))
+            ear.heardAt = RealClock::now();
+    }
+};
+
+// Opens the match that waits, past the results of the last one if they come first.
+void startMatch(Driver& driver) {
+    driver.tap("gamePanel");
+    driver.until([&] {
+        if (driver.scene() != "GameLoading" && driver.shows("Next"))
+            driver.tap("Next");
+        return driver.scene() == "GameQuiz";
+    }, 60);
+}
+
+void finishMatch(Session& session) {
+    session.driver.until("Next");
+    session.visit("Lobby");
+}
+
+} // namespace
+
+void measureQuiz(Bench& bench, Session& session) {
+    Driver& driver = session.driver;
+    startMatch(driver);
+    Samples inQuestions;
+    const auto frames = session.record([&] {
+        for (int question = 0; question < Questions; ++question) {
+            awaitQuestion(driver);
+            for (const Session::Frame& frame : session.record([&] { driver.wait(ListeningSeconds); }))
+                inQuestions.add(frame.milliseconds);
+            answerQuestion(driver, question != 1);
+        }
+        driver.until("GameQuizResults");
+    });
+    finishMatch(session);
+
+    Samples inQuiz;
+    for (const Session::Frame& frame : frames)
+        if (!frame.first)
+            inQuiz.add(frame.milliseconds);
+    bench.report.add("frame in the quiz, 99th percentile", inQuiz.percentile(99), 8, "ms",
+                     QString("%1 frames, median %2 ms").arg(inQuiz.count()).arg(inQuiz.median(), 0, 'f', 1));
+    bench.report.add("frame while a question plays, worst", inQuestions.worst(), 16, "ms");
+}
+
+// Frames come at their real pace here, and the clock starts as the excerpt leaves the server.
+void measureFirstSound(Bench& bench, Session& session) {
+    Driver& driver = session.driver;
+    AudioManager::instance()->SetSoundVolume(0);
+    startMatch(driver);
+
+    Samples delays;
+    for (int question = 0; question < Questions; ++question) {
+        std::atomic<RealClock::time_point> sentAt;
+        session.relay.setHandler([&](Relay::Exchange& exchange) {
+            exchange.forward();
+            if (exchange.name.endsWith(".mp3"))
+                sentAt = RealClock::now();
+        });
+        const Ear ear;
+        const QScopedValueRollback impatient(driver.transferPatience, {});
+        driver.until([&, due = RealClock::now()]() mutable {
+            std::this_thread::sleep_until(due += std::chrono::microseconds(qRound(Driver::FrameSeconds * 1e6)));
+            return ear.hasHeard();
+        });
+        session.relay.setHandler({});
+        if (sentAt.load() == RealClock::time_point())
+            throw std::runtime_error("A sound came before its excerpt");
+        delays.add(Milliseconds(ear.heardAt.load() - sentAt.load()).count());
+        answerQuestion(driver);
+        driver.until([] { return !Mix_PlayingMusic(); });
+    }
+    finishMatch(session);
+    bench.report.add("excerpt downloaded to first sound, worst", delays.worst(), 50, "ms",
+                     QString("%1 excerpts, median %2 ms").arg(delays.count()).arg(delays.median(), 0, 'f', 1));
+}
