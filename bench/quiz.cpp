@@ -41,8 +41,9 @@ private:
 void startMatch(Driver& driver) {
     driver.tap("gamePanel");
     driver.until([&] {
-        if (driver.scene() != "GameLoading" && driver.shows("Next"))
-            driver.tap("Next");
+        for (const char* way : {"Next", "SelectPlaylist"})
+            if (driver.shows(way))
+                driver.tap(way);
         return driver.scene() == "GameQuiz";
     }, 60);
 }
