@@ -38,10 +38,11 @@ void fiftyPlayers(Json& ranking) {
 void fortyMessages(Json& conversation) {
     conversation["tab_msg"] = Json::array();
     for (int id = 1; id <= 40; ++id)
-        conversation["tab_msg"].push_back({{"id", std::to_string(id)},
-                                           {"exp", id % 2 == 0 ? "adv" : "moi"},
-                                           {"msg", QString("That tune was on the tip of my tongue! ").repeated(1 + id % 3)},
-                                           {"dh", "2024-05-01 20:00:00"}});
+        conversation["tab_msg"].push_back(
+            {{"id", std::to_string(id)},
+             {"exp", id % 2 == 0 ? "adv" : "moi"},
+             {"msg", QString("That tune was on the tip of my tongue! ").repeated(1 + id % 3)},
+             {"dh", "2024-05-01 20:00:00"}});
 }
 
 void fiveHundredTracks(Json& favourites) {
@@ -73,11 +74,22 @@ const LongList longLists[] = {
     {"library of 500 tracks", "27", fiveHundredTracks, "GoToMusic", "mainButton", 250, {{-300, 0}, {0, -300}}},
 };
 
-void swipeThereAndBack(Driver& driver, QPointF distance) {
+QList<QRectF> placesOf(const QString& row) {
+    QList<QRectF> places;
+    std::ranges::transform(shownItemsNamed(row), std::back_inserter(places), canvasRect);
+    return places;
+}
+
+void swipeThereAndBack(Driver& driver, const QString& row, QPointF distance) {
     const QPointF centre = Stage::canvas()->boundingRect().center();
-    for (const int direction : {1, 1, 1, -1, -1, -1}) {
-        driver.swipe(centre - direction * distance / 2, direction * distance);
-        driver.wait(0.8);
+    for (const int direction : {1, -1}) {
+        const QList<QRectF> before = placesOf(row);
+        for (int swipe = 0; swipe < 3; ++swipe) {
+            driver.swipe(centre - direction * distance / 2, direction * distance);
+            driver.wait(0.8);
+        }
+        if (placesOf(row) == before)
+            throw Driver::Failure("The swipes moved no " + row);
     }
 }
 
@@ -101,7 +113,7 @@ void measureLists(Bench& bench, Session& session) {
 
         Samples scrolling;
         for (const QPointF& distance : list.swipes)
-            for (const Session::Frame& frame : session.record([&] { swipeThereAndBack(driver, distance); }))
+            for (const Session::Frame& frame : session.record([&] { swipeThereAndBack(driver, list.row, distance); }))
                 scrolling.add(frame.milliseconds);
         session.visit("Lobby");
 

@@ -58,7 +58,8 @@ int main(int argc, char* argv[]) {
         {"processor-time", "Count the processor time of the main thread instead of the time that passes."},
         {"verbose", "List every scene change and every slow frame."},
     });
-    parser.addPositionalArgument("measures", "Some of start, idle, growth, scenes, quiz, sound, lists; all by default.");
+    parser.addPositionalArgument("measures",
+                                 "Some of start, idle, growth, scenes, quiz, sound, lists; all by default.");
     parser.process(application);
 
     try {

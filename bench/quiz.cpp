@@ -37,15 +37,17 @@ private:
     }
 };
 
-// Opens the match that waits, past the results of the last one if they come first.
+// Goes to the countdown of the match that waits, past the results of the last one if they come first.
 void startMatch(Driver& driver) {
     driver.tap("gamePanel");
-    driver.until([&] {
-        for (const char* way : {"Next", "SelectPlaylist"})
-            if (driver.shows(way))
-                driver.tap(way);
-        return driver.scene() == "GameQuiz";
-    }, 60);
+    driver.until(
+        [&] {
+            for (const char* way : {"Next", "SelectPlaylist"})
+                if (driver.shows(way))
+                    driver.tap(way);
+            return driver.shows("countdownNumber");
+        },
+        60);
 }
 
 void finishMatch(Session& session) {
@@ -58,6 +60,7 @@ void finishMatch(Session& session) {
 void measureQuiz(Bench& bench, Session& session) {
     Driver& driver = session.driver;
     startMatch(driver);
+    driver.until("GameQuiz");
     Samples inQuestions;
     const auto frames = session.record([&] {
         for (int question = 0; question < Questions; ++question) {
@@ -104,7 +107,6 @@ void measureFirstSound(Bench& bench, Session& session) {
             throw std::runtime_error("A sound came before its excerpt");
         delays.add(Milliseconds(ear.heardAt.load() - sentAt.load()).count());
         answerQuestion(driver);
-        driver.until([] { return !Mix_PlayingMusic(); });
     }
     finishMatch(session);
     bench.report.add("excerpt downloaded to first sound, worst", delays.worst(), 50, "ms",

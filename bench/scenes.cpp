@@ -38,6 +38,8 @@ void measureSceneChanges(Bench& bench, Session& session) {
         if (scene == "Boot" || std::ranges::count(session.frames, scene, &Session::Frame::scene) > 0)
             continue;
         session.visit(scene);
+        if (!SceneManager::activeScene())
+            throw Driver::Failure(scene + " did not load");
         session.visit("Lobby");
     }
 
@@ -56,5 +58,11 @@ void measureSceneChanges(Bench& bench, Session& session) {
         changes.add(milliseconds);
     bench.report.add("scene change, median", changes.median(), 16, "ms",
                      QString("first visits of %1 scenes").arg(changes.count()));
-    bench.report.add("scene change, worst", worst.milliseconds, 50, "ms", worst.scene);
+    // Work that a scene puts off until after its first frame must not drop out of sight.
+    const Session::Frame longest = std::ranges::max(session.frames, {}, &Session::Frame::milliseconds);
+    bench.report.add("scene change, worst", worst.milliseconds, 50, "ms",
+                     QString("%1; longest frame of any kind: %2 ms in %3")
+                         .arg(worst.scene)
+                         .arg(qRound(longest.milliseconds))
+                         .arg(longest.scene));
 }

@@ -13,6 +13,7 @@ int main(int argc, char* argv[]) {
     Stage::prepareProcess();
     const QGuiApplication application(argc, argv);
     Game game(parseOptions(QCoreApplication::arguments()));
+    game.compileScenesAhead();
 
     QObject::connect(Stage::window(), &QQuickWindow::frameSwapped, [drawn = QString()]() mutable {
         if (const QString scene = SceneManager::activeSceneName(); std::exchange(drawn, scene) != scene)

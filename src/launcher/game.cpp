@@ -4,6 +4,7 @@
 #include "launcher/wiring.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/stores.h"
+#include "platform/time/routine.h"
 #include "platform/ui/sprite.h"
 
 Game::Game(const LaunchOptions& options) : _stage(options.size) {
@@ -13,4 +14,9 @@ Game::Game(const LaunchOptions& options) : _stage(options.size) {
     registerScenes();
     connectFloors();
     SceneManager::load("Boot");
+}
+
+void Game::compileScenesAhead() {
+    // Not before the first screen is up: it would compete with start-up.
+    Routines::after(Owner::app(), 0.5F, SceneManager::compileAhead);
 }

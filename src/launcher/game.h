@@ -8,6 +8,9 @@ class Game {
 public:
     explicit Game(const LaunchOptions& options);
 
+    // For a run that a person watches. It only adds to the length of a test.
+    void compileScenesAhead();
+
     Stage& stage() { return _stage; }
 
 private:

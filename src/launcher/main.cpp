@@ -22,5 +22,6 @@ int main(int argc, char* argv[]) {
     Stage::prepareProcess();
     const QGuiApplication application(argc, argv);
     Game game(parseOptions(QCoreApplication::arguments()));
+    game.compileScenesAhead();
     return runFrameLoop(game.stage());
 }

@@ -1,6 +1,7 @@
 #include "platform/scene/frame_loop.h"
 
 #include "platform/device/application.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/scene/stage.h"
 
 #include <QElapsedTimer>
@@ -27,6 +28,7 @@ int runFrameLoop(Stage& stage) {
     QElapsedTimer sinceLastFrame;
     sinceLastFrame.start();
 
+    QTimer frames;
     const auto tick = [&] {
         // A tap may be waiting for the keyring in a loop of its own; a frame could delete the scene under it.
         if (QThread::currentThread()->loopLevel() > 1)
@@ -37,12 +39,15 @@ int runFrameLoop(Stage& stage) {
             stage.runFrame(std::min(seconds, LongestFrame));
         if (const auto status = Application::exitStatus())
             QCoreApplication::exit(*status);
+        // A scene that was asked for does not wait for the next beat.
+        if (const int interval = SceneManager::isLoading() && !stage.isPaused() ? 0 : FrameMilliseconds;
+            interval != frames.interval())
+            frames.setInterval(interval);
     };
 
-    QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frames, &QTimer::timeout, tick);
-    frames.start(FrameMilliseconds);
+    frames.start(0);
 
     const auto follow = [&] { followApplicationState(stage); };
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frames, follow);

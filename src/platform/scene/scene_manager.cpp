@@ -66,6 +66,13 @@ QQuickItem* SceneManager::activeScene() {
     return active;
 }
 
+void SceneManager::compileAhead() {
+    // The engine keeps a file's types for as long as a component refers to them.
+    for (const Scene& scene : std::as_const(scenes))
+        if (!scene.compiled)
+            new QQmlComponent(Stage::engine(), scene.file, QQmlComponent::Asynchronous, Stage::engine());
+}
+
 void SceneManager::applyPendingLoad() {
     if (!pending)
         return;

@@ -26,6 +26,9 @@ public:
     static QString activeSceneName();
     static QQuickItem* activeScene();
 
+    // Has Qt's loader thread prepare every scene, so that a first visit costs little more than a later one.
+    static void compileAhead();
+
     static void applyPendingLoad();
     static void shutDown();
 };

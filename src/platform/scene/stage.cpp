@@ -44,6 +44,8 @@ void loadFonts() {
 void Stage::prepareProcess() {
     // The threaded loop would install an animation driver of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Bindings are too short to repay their translation to machine code, which would fall in a scene change.
+    qputenv("QV4_FORCE_INTERPRETER", "1");
     // The web view is loaded late and cannot ask for this itself.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName("Leitmotif");

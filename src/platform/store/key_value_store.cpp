@@ -3,7 +3,23 @@
 #include "platform/device/console.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// What the system holds outlives the process. Waiting for the disk as well can take several frames.
+void syncInBackground(int descriptor) {
+    std::thread([descriptor] {
+        fdatasync(descriptor);
+        close(descriptor);
+    }).detach();
+}
+
+} // namespace
 
 KeyValueStore::KeyValueStore(QString file) : _file(std::move(file)) {
     QFile stored(_file);
@@ -72,9 +88,12 @@ void KeyValueStore::set(const QString& key, Json value) {
 }
 
 void KeyValueStore::save() const {
-    QSaveFile file(_file);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                       file.write(writeJson(_values).toUtf8()) >= 0 && file.commit();
-    if (!saved)
-        Console::error(QString("Cannot write %1: %2").arg(_file, file.errorString()));
+    // Only its owner may read a temporary file.
+    QTemporaryFile file(_file);
+    if (!file.open() || file.write(writeJson(_values).toUtf8()) < 0 || !file.flush())
+        return Console::error(QString("Cannot write %1: %2").arg(_file, file.errorString()));
+    if (std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(_file)) != 0)
+        return Console::error(QString("Cannot write %1: %2").arg(_file, qt_error_string()));
+    file.setAutoRemove(false);
+    syncInBackground(dup(file.handle()));
 }

@@ -17,6 +17,8 @@ WebViewBase {
         width: view.width - x - view.rightInset
         height: view.height - y - view.bottomInset
         visible: view.shown
+        // Its libraries take long to load, and the scene must not wait for them.
+        asynchronous: true
         onStatusChanged: if (status === Loader.Error) view.reportLoad(false, "The web engine cannot be loaded.")
     }
 }

@@ -5,10 +5,10 @@
 
 #include <QQuickItem>
 
-// Shows a Sprite, rendered for its size on screen. Picture.qml draws it.
+// Shows a Sprite, rendered for its size on screen. It has no size of its own.
 class Image : public QQuickItem {
     Q_OBJECT
-    QML_NAMED_ELEMENT(ImageBase)
+    QML_NAMED_ELEMENT(Picture)
     VIEW_PROPERTY(Sprite, sprite, setSprite, {})
     // Sets the sprite by its id, for scenes: "art/coin", "icon:close".
     VIEW_PROPERTY(QString, source, setSource, {})
@@ -21,11 +21,17 @@ class Image : public QQuickItem {
     VIEW_PROPERTY(bool, crop, setCrop, false)
     // For the view to read.
     VIEW_PROPERTY(bool, hasSprite, setHasSprite, false)
-    VIEW_PROPERTY(QUrl, rendition, setRendition, {})
 
 public:
     Image();
 
 protected:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
+
+private:
+    QImage _rendered;
+    bool _textureIsStale = false;
 };

@@ -15,7 +15,7 @@ class ParticleEffect : public QQuickItem {
 public:
     void setSprite(const Sprite& sprite) { setSource(sprite.id()); }
 
-    Q_INVOKABLE QUrl texture(const QString& id) const { return SpriteProvider::url(Sprite::fromId(id), {{64, 64}}); }
+    Q_INVOKABLE QUrl texture(const QString& id) const { return SpriteProvider::url(Sprite::fromId(id), 64); }
 
 Q_SIGNALS:
     // A controller calls this; the view carries it out.

@@ -27,6 +27,7 @@ public:
     bool operator==(const Sprite& other) const { return _id == other._id; }
 
     const QString& id() const { return _id; }
+    bool isDownloaded() const { return _image != nullptr; }
     QSize size() const;
     QImage render(const QSize& pixels) const;
 

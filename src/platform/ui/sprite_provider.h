@@ -4,20 +4,13 @@
 
 #include <QQuickImageProvider>
 
-// Renders sprites for Qt Quick, which then caches and shares the textures. Rounding and tinting are done here rather
-// than in a shader, so they look the same on every backend.
+// Renders sprites for the parts of Qt Quick that take a picture only by its address.
 class SpriteProvider : public QQuickImageProvider {
 public:
-    struct Rendition {
-        QSize pixels;
-        int radius = 0;
-        QColor tint = Qt::white;
-    };
-
     SpriteProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
-    // The sprite covers the pixels and is cropped to them.
-    static QUrl url(const Sprite& sprite, const Rendition& rendition);
+    // Of a square with that many pixels a side.
+    static QUrl url(const Sprite& sprite, int side);
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
