@@ -1,6 +1,8 @@
 #include "launcher/wiring.h"
 
 #include "core/app/game_manager.h"
+#include "core/app/scenes.h"
+#include "model/catalogue/movie_music_manager.h"
 #include "model/experience/experience_manager.h"
 #include "model/match/fiche_film.h"
 #include "model/match/match_manager.h"
@@ -12,6 +14,7 @@
 #include "promo/notices/server_interstitial_builder.h"
 #include "screens/match/experience/experience_popup_manager.h"
 #include "screens/match/results/game_results_script.h"
+#include "screens/music/library/music_script.h"
 #include "screens/social/chat/messenger_chat_script.h"
 
 namespace {
@@ -45,11 +48,22 @@ void connectMatchResults() {
     };
 }
 
+// What a track panel keeps for its return would open, and like, some other track once the player has gone elsewhere.
+void connectTrackPanels() {
+    Scenes::OnSceneLoaded.add(Owner::app(), [](const QString& scene) {
+        if (scene == "Music" || scene == "GameQuizResults" || scene == "MusicPartner")
+            return;
+        MovieMusicManager::forceLike = LikeType::None;
+        MusicScript::fromDeezer = GameResultsScript::fromDeezer = false;
+    });
+}
+
 } // namespace
 
 void connectFloors() {
     connectPromotion();
     connectMatchResults();
+    connectTrackPanels();
     MatchManager::OnChatPartnerChosen.add(Owner::app(),
                                           [](const PlayerPtr& partner) { MessengerChatScript::opponent = partner; });
     connectExperienceLegend();

@@ -175,6 +175,56 @@ TEST_F(MusicLibrary, ARefusedLikeIsUndoneAndAnAcceptedOneIsListedOnce) {
     EXPECT_EQ(MovieMusicManager::favoriteMusicIds, QStringList({"2", "1"}));
 }
 
+TEST_F(MusicLibrary, StaysUsableAfterEachUnreadableAnswer) {
+    peer.expect("68", "<html>");
+    MusicScript::resetScene = true;
+    MusicScript::selectView = MusicScript::ViewType::LastTracks;
+    Scenes::Load("Music");
+    driver->wait(1.5);
+    tapAndWait("firstButton");
+
+    peer.expect("27", Reply::json({{"rep27", {{"tab_jaime", tracks(1)}}}}));
+    tapAndWait("GoToFavoriteTracksTab");
+    peer.expect("13", "<html>");
+    tapAndWait("likeButton", 0, 1.5);
+    tapAndWait("firstButton");
+    EXPECT_EQ(MovieMusicManager::forceLike, LikeType::None);
+
+    tapAndWait("mainButton");
+    peer.expect("12", "<html>");
+    tapAndWait("Like", 0, 1.5);
+    tapAndWait("firstButton");
+    EXPECT_TRUE(MovieMusicManager::musics["1"]->like);
+    tapAndWait("Close");
+    EXPECT_FALSE(driver->shows("Like"));
+}
+
+TEST_F(MusicLibrary, APendingLikeEndsWhenThePlayerGoesElsewhere) {
+    SceneManager::add("Lobby", QUrl("qrc:/qt/qml/Leitmotif/screens/music/editorial/EditoTopLikeScene.qml"));
+    open(tracks(1));
+    peer.expect("13", Reply::silence());
+    tapAndWait("likeButton", 0, 0.2);
+    ASSERT_EQ(MovieMusicManager::forceLike, LikeType::Dislike);
+    tapAndWait("back", 0, 0.2);
+    EXPECT_EQ(MovieMusicManager::forceLike, LikeType::None);
+}
+
+TEST_F(MusicLibrary, TheSignInCanStillBeLeftAfterAnUnreadableAnswer) {
+    SceneManager::add("MusicPartner", QUrl("qrc:/qt/qml/Leitmotif/screens/music/partner/MusicPartnerScene.qml"));
+    peer.allow("/*", "<html></html>");
+    open(tracks(1));
+    Scenes::Load("MusicPartner");
+    driver->until("webPage");
+
+    peer.expect("70", "<html>");
+    tapAndWait("back", 0, 1.5);
+    tapAndWait("firstButton");
+    peer.expect("70");
+    peer.expect("27");
+    tapAndWait("back");
+    EXPECT_EQ(driver->scene(), "Music");
+}
+
 TEST_F(MusicLibrary, TheMatchSheetKeepsALateExcerptWithoutPlayingIt) {
     create("Item { width: 540; height: 960; Item { id: bar } MovieSheet { resultsToolbar: bar } }");
     auto* script = findObjectOfType<MovieSheetScript>();
@@ -199,10 +249,12 @@ TEST_F(MusicLibrary, TheStreamingToggleShowsTheTruthAfterARefusedUnlink) {
     MovieMusicManager::setMusicService(MusicServiceType::Deezer);
     create("StreamingButton { width: 500 }");
 
-    peer.expect("71", R"({"err71": 1})");
-    tapAndWait("streamingButton", 0, 1.5);
-    EXPECT_TRUE(driver->shows("on"));
-    tapAndWait("firstButton");
+    for (const char* answer : {R"({"err71": 1})", "<html>"}) {
+        peer.expect("71", answer);
+        tapAndWait("streamingButton", 0, 1.5);
+        EXPECT_TRUE(driver->shows("on")) << answer;
+        tapAndWait("firstButton");
+    }
 
     peer.expect("71");
     tapAndWait("streamingButton");

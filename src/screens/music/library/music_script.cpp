@@ -7,6 +7,7 @@
 #include "core/ui/audio/audio_manager.h"
 #include "core/ui/loader/loader_manager.h"
 #include "core/ui/pagers/slide_event.h"
+#include "core/ui/popup/error_manager.h"
 #include "model/catalogue/movie.h"
 #include "model/catalogue/movie_music_manager.h"
 #include "model/catalogue/music.h"
@@ -33,6 +34,11 @@ void MusicScript::onEnable() {
     listen(MusicSceneBuilder::OnBuilt, [this] { startRoutine(checkPosters()); });
     listen(BubblePagination::OnChangePage, &MusicScript::displayPage);
     listen(SlideEvent::OnSlideCompleted, &MusicScript::onSwipe);
+    listen(ErrorManager::OnOpen, [this] {
+        setLoading(false);
+        // Left pending, the like would land on whichever track opens next.
+        MovieMusicManager::forceLike = LikeType::None;
+    });
     listenToTracks();
 }
 
@@ -56,6 +62,7 @@ void MusicScript::start() {
         MovieMusicManager::movies.insert(_movieRequested->id, _movieRequested);
         MovieMusicManager::musics.insert(_musicRequested->id, _musicRequested);
     }
+    showHeaderAndTabs();
     requestView(selectView);
 }
 
@@ -98,10 +105,7 @@ void MusicScript::requestView(ViewType type) {
     const auto request = requestFor(type);
     listenOnce(request->OnServerResponseReceived, [this, type](int code) {
         viewOf(type).dataLoaded = code == 0;
-        if (code == 0)
-            return changeView(type);
-        setLoading(false);
-        GameManager::instance()->OpenErrorPopup(code);
+        code == 0 ? changeView(type) : GameManager::instance()->OpenErrorPopup(code);
     });
     GameManager::cnx->SendRequest(request);
 }
@@ -112,7 +116,12 @@ void MusicScript::changeView(ViewType type) {
         return;
 
     selectView = type;
-    const MusicView& current = viewOf(type);
+    showHeaderAndTabs();
+    setList();
+}
+
+void MusicScript::showHeaderAndTabs() {
+    const MusicView& current = viewOf(selectView);
     for (const MusicView* view : {favoriteTracksView, lastTracksView}) {
         view->button->setVisible(view != &current);
         view->button->setInteractable(view != &current);
@@ -121,7 +130,6 @@ void MusicScript::changeView(ViewType type) {
     }
     iconImage->setSprite(Sprite::icon(current.icon));
     titleText->setText(current.GetTitle().toUpper());
-    setList();
 }
 
 void MusicScript::setList() {

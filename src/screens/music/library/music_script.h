@@ -85,6 +85,7 @@ private:
     void setLoading(bool loading);
     void requestView(ViewType type);
     void changeView(ViewType type);
+    void showHeaderAndTabs();
     void setList();
     void displayPage(int page);
     void onSwipe(float pixels);

@@ -32,6 +32,11 @@ void MusicScript::listenToTracks() {
         _musicRequested.reset();
         _movieRequested.reset();
     });
+    // A second tap closes the panel before it opens it again.
+    listen(MovieDetailScript::OnDataChange, [](const MoviePtr& movie, const MusicPtr& music) {
+        _movieRequested = movie;
+        _musicRequested = music;
+    });
     listen(MovieDetailScript::OnLikeChange, &MusicScript::onLikeChange);
 }
 
@@ -64,13 +69,10 @@ void MusicScript::onRowTapped(const MoviePtr& movie, const MusicPtr& music, Like
 
 void MusicScript::onMovieReceived(int code) {
     setLoading(false);
-    if (code != 0) {
-        // Left pending, the like would land on whichever track opens next.
-        MovieMusicManager::forceLike = LikeType::None;
+    if (code != 0)
         GameManager::instance()->OpenErrorPopup(code);
-    } else if (_musicRequested) {
+    else if (_musicRequested)
         OnItemClicked.raise(MoviePtr(_movieRequested), MusicPtr(_musicRequested));
-    }
 }
 
 bool MusicScript::returnsToTrack() {

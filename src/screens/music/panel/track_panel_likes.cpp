@@ -2,6 +2,7 @@
 
 #include "core/app/game_manager.h"
 #include "core/l10n/translate.h"
+#include "core/ui/popup/error_manager.h"
 #include "model/catalogue/movie_music_manager.h"
 #include "net/connexions.h"
 #include "net/typed/music_requests.h"
@@ -31,17 +32,15 @@ void TrackPanelScript::sendLike(const std::shared_ptr<ServerRequestMusicLike>& r
     const auto banner = NotificationPanelManager::instance()->CreateWindow();
     banner->Load();
 
-    // The record may outlive the screen.
-    request->OnServerResponseReceived.once(Owner::app(), [track, like](int code) {
-        if (code != 0)
-            *track.liked = !like;
+    // The record may outlive the screen, and an error popup may come in the answer's place.
+    const Subscription undo = ErrorManager::OnOpen.once(Owner::app(), [track, like] { *track.liked = !like; });
+    request->OnServerResponseReceived.once(Owner::app(), [track, like, undo](int code) {
+        undo.cancel();
+        *track.liked = code == 0 ? like : !like;
     });
     listenOnce(request->OnServerResponseReceived, [this, banner, track, accepted = std::move(accepted)](int code) {
-        if (code != 0) {
-            NotificationPanelManager::instance()->Close();
-            GameManager::instance()->OpenErrorPopup(code);
-            return;
-        }
+        if (code != 0)
+            return GameManager::instance()->OpenErrorPopup(code);
         announceLike(*banner, track);
         NotificationPanelManager::instance()->AllowCloseClick();
         accepted();

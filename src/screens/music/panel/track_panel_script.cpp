@@ -5,6 +5,7 @@
 #include "core/l10n/translate.h"
 #include "core/log/log.h"
 #include "core/ui/audio/audio_manager.h"
+#include "core/ui/popup/error_manager.h"
 #include "core/ui/popup/popup_manager.h"
 #include "core/util/utils.h"
 #include "model/catalogue/music_statistics_handler.h"
@@ -12,6 +13,7 @@
 #include "net/connexions.h"
 #include "net/typed/statistic_requests.h"
 #include "promo/ads/ad_manager.h"
+#include "screens/match/widgets/notification_panel_manager.h"
 
 namespace {
 
@@ -33,6 +35,11 @@ void TrackPanelScript::awake() {
 void TrackPanelScript::onEnable() {
     listen(MusicProgressTween::OnStop, &TrackPanelScript::onProgressStop);
     listen(AdManager::OnBannerClicked, [this] { PlayMusic(false); });
+    listen(ErrorManager::OnOpen, [this] {
+        // The popup has silenced the excerpt, and the banner of a like under way would wait for ever.
+        PlayMusic(false);
+        NotificationPanelManager::instance()->Close();
+    });
 }
 
 void TrackPanelScript::onDisable() {

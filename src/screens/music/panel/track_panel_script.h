@@ -45,7 +45,7 @@ protected:
     void sendStatistics();
 
     void applyPendingLike(bool liked);
-    // Sets the flag at once, and puts it back when the server refuses.
+    // Sets the flag at once, and puts it back when the server refuses or fails.
     void sendLike(const std::shared_ptr<ServerRequestMusicLike>& request, const LikeFields& track, bool like,
                   Action accepted);
 

@@ -4,6 +4,7 @@
 #include "core/app/scenes.h"
 #include "core/log/log.h"
 #include "core/ui/loader/loader_manager.h"
+#include "core/ui/popup/error_manager.h"
 #include "model/catalogue/movie_music_manager.h"
 #include "net/connexions.h"
 #include "net/typed/streaming_requests.h"
@@ -25,6 +26,7 @@ void MusicPartnerScript::onEnable() {
         setWaiting(false);
     });
     listen(DeezerWebViewScript::OnHide, &MusicPartnerScript::onHide);
+    listen(ErrorManager::OnOpen, &MusicPartnerScript::stay);
 }
 
 void MusicPartnerScript::start() {
@@ -63,23 +65,26 @@ void MusicPartnerScript::GoBack() {
     if (std::exchange(_leaving, true))
         return;
     const auto request = Connexions::GetServerRequest<ServerRequestDeezerConnected>();
-    listenOnce(request->OnServerResponseReceived, &MusicPartnerScript::onAccountState);
+    _awaited = listenOnce(request->OnServerResponseReceived, &MusicPartnerScript::onAccountState);
     GameManager::cnx->SendRequest(request);
     setWaiting(true);
 }
 
+void MusicPartnerScript::stay() {
+    _leaving = false;
+    _awaited.cancel();
+    setWaiting(false);
+}
+
 void MusicPartnerScript::onAccountState(int code) {
-    if (code != 0) {
-        _leaving = false;
-        setWaiting(false);
+    if (code != 0)
         return GameManager::instance()->OpenErrorPopup(code);
-    }
 
     const bool fromResults = Scenes::previousSceneName == "GameQuizResults";
     if (fromResults || Scenes::previousSceneName == "Music")
         MovieMusicManager::forceLike = MovieMusicManager::deezerAuthenticated() ? LikeType::Like : LikeType::None;
     if (!fromResults)
         return Scenes::GoBack();
-    listenOnce(GameManager::cnx->OnCnxResultatPartie, [] { Scenes::GoBack(); });
+    _awaited = listenOnce(GameManager::cnx->OnCnxResultatPartie, [] { Scenes::GoBack(); });
     GameManager::cnx->CnxResultatPartie();
 }

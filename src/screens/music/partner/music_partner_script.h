@@ -24,9 +24,12 @@ private:
     void setWaiting(bool waiting);
     void onLoad();
     void onHide(DeezerWebViewScript::HideType type);
+    void stay();
     void onAccountState(int code);
 
     // A load that ends late must not show the page again.
     bool _hideRequested = false;
     bool _leaving = false;
+    // The answer that the way back waits for.
+    Subscription _awaited;
 };

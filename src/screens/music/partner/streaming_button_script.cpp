@@ -1,6 +1,7 @@
 #include "screens/music/partner/streaming_button_script.h"
 
 #include "core/app/game_manager.h"
+#include "core/ui/popup/error_manager.h"
 #include "net/connexions.h"
 #include "net/typed/streaming_requests.h"
 #include "screens/music/track/service_log.h"
@@ -11,6 +12,7 @@ void StreamingButtonScript::awake() {
 
 void StreamingButtonScript::onEnable() {
     listen(MovieMusicManager::OnMusicServiceChanged, &StreamingButtonScript::refresh);
+    listen(ErrorManager::OnOpen, &StreamingButtonScript::refresh);
     refresh();
 }
 
@@ -32,11 +34,9 @@ void StreamingButtonScript::Click() {
 
     show(false, false);
     const auto unlink = Connexions::GetServerRequest<ServerRequestDeezerDesynchronise>();
-    listenOnce(unlink->OnServerResponseReceived, [this](int code) {
-        if (code == 0)
-            return;
-        refresh();
-        GameManager::instance()->OpenErrorPopup(code, true);
+    listenOnce(unlink->OnServerResponseReceived, [](int code) {
+        if (code != 0)
+            GameManager::instance()->OpenErrorPopup(code, true);
     });
     GameManager::cnx->SendRequest(unlink);
 }
