@@ -7,15 +7,16 @@
 
 namespace {
 
-// What the web engine says of itself as it loads, and of a machine without a graphics card.
-bool isWebEngineChatter(const QString& message) {
-    return (message.startsWith("QWebEngine") && message.endsWith("You should not use it as a QML type.")) ||
+// What the web engine says of itself as it loads, of its own error page, and of a machine without a graphics card.
+bool isWebEngineChatter(const QMessageLogContext& context, const QString& message) {
+    return qstrcmp(context.category, "js") == 0 ||
+           (message.startsWith("QWebEngine") && message.endsWith("You should not use it as a QML type.")) ||
            message.startsWith("No suitable graphics backend found");
 }
 
 // A warning from Qt or QML fails the test that caused it.
-void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg && !isWebEngineChatter(message))
+void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && !isWebEngineChatter(context, message))
         ADD_FAILURE() << "Qt says: " << message.toStdString();
 }
 

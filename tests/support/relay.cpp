@@ -1,15 +1,10 @@
 #include "support/relay.h"
 
+#include "support/loopback_server.h"
+
 #include <QStringList>
 
-#include <httplib.h>
-
-#include <future>
-
 namespace {
-
-// An answer that is held back keeps its thread.
-constexpr int Threads = 24;
 
 QString nameOf(const httplib::Request& request) {
     if (request.method != "POST")
@@ -27,15 +22,14 @@ QString nameOf(const httplib::Request& request) {
 
 struct Relay::State {
     std::string serverUrl;
-    httplib::Server server;
-    int port = 0;
-    std::thread listener;
-    std::promise<void> end;
-    std::shared_future<void> ended = end.get_future();
-
     std::mutex mutex;
     Handler handler;
     std::map<QString, int> repeats;
+    // Last, so that it stops before what its threads use goes.
+    LoopbackServer server{[this](httplib::Server& http) {
+        const auto pass = [this](const auto& request, auto& response) { relay(request, response); };
+        http.Get(".*", pass).Post(".*", pass);
+    }};
 
     void forward(const httplib::Request& request, Exchange& exchange) const {
         httplib::Client client(serverUrl);
@@ -58,39 +52,20 @@ struct Relay::State {
             exchange.repeat = repeats[exchange.name]++;
             handler ? handler(exchange) : exchange.forward();
         }
-        std::shared_future(ended).wait_for(exchange.delay);
+        server.holdBack(exchange.delay);
         response.status = exchange.status;
         response.set_content(exchange.body.toStdString(), "application/octet-stream");
     }
 };
 
 Relay::Relay(const QString& serverUrl) : _state(std::make_unique<State>()) {
-    State& state = *_state;
-    state.serverUrl = serverUrl.toStdString();
-    const auto relay = [&state](const httplib::Request& request, httplib::Response& response) {
-        state.relay(request, response);
-    };
-    int listening = -1;
-    state.server.new_task_queue = [] { return new httplib::ThreadPool(Threads); };
-    state.server.Get(".*", relay).Post(".*", relay).set_keep_alive_max_count(1).set_keep_alive_timeout(1);
-    state.server.set_tcp_nodelay(true).set_socket_options([&listening](int socket) { listening = socket; });
-    state.port = state.server.bind_to_any_port("127.0.0.1");
-    state.server.set_socket_options(nullptr);
-    // The library's backlog of five would stall a burst of downloads for a second.
-    listen(listening, SOMAXCONN);
-    state.listener = std::thread([&state] { state.server.listen_after_bind(); });
-    while (!state.server.is_running())
-        std::this_thread::yield();
+    _state->serverUrl = serverUrl.toStdString();
 }
 
-Relay::~Relay() {
-    _state->end.set_value();
-    _state->server.stop();
-    _state->listener.join();
-}
+Relay::~Relay() = default;
 
 QString Relay::url() const {
-    return "http://127.0.0.1:" + QString::number(_state->port);
+    return _state->server.url();
 }
 
 void Relay::setHandler(Handler handler) {

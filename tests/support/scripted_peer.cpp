@@ -1,17 +1,14 @@
 #include "support/scripted_peer.h"
 
+#include "support/loopback_server.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <future>
 #include <map>
 
 namespace {
-
-// A silent reply holds its thread until the test ends.
-constexpr int Threads = 24;
 
 QString decoded(QByteArray text) {
     return QString::fromUtf8(QByteArray::fromPercentEncoding(text.replace('+', ' ')));
@@ -61,12 +58,6 @@ ScriptedPeer::Reply ScriptedPeer::Reply::failure(int status) {
 }
 
 struct ScriptedPeer::State {
-    httplib::Server server;
-    int port = 0;
-    std::thread listener;
-    std::promise<void> end;
-    std::shared_future<void> ended = end.get_future();
-
     std::mutex mutex;
     std::map<QString, QList<Reply>> expected;
     std::map<QString, Reply, std::greater<>> allowed;
@@ -88,20 +79,13 @@ struct ScriptedPeer::State {
     void answer(const httplib::Request& incoming, const std::string& body, httplib::Response& response) {
         const Reply reply = replyTo(describe(incoming, body));
         if (reply.status == 0)
-            std::shared_future(ended).wait();
+            server.holdBack(std::chrono::hours(1));
         response.status = reply.status == 0 ? 504 : reply.status;
         response.set_content(reply.body.toStdString(), "application/octet-stream");
     }
-};
 
-ScriptedPeer::ScriptedPeer() : _state(std::make_unique<State>()) {
-    State& state = *_state;
-    state.server.new_task_queue = [] { return new httplib::ThreadPool(Threads); };
-    state.server.set_keep_alive_max_count(1);
-    state.server.set_keep_alive_timeout(1);
-    state.server.Get(".*", [&state](const auto& incoming, auto& response) { state.answer(incoming, {}, response); });
     // With a reader the library leaves the form alone, whatever its size.
-    state.server.Post(".*", [&state](const auto& incoming, auto& response, const httplib::ContentReader& read) {
+    void answerPost(const httplib::Request& incoming, httplib::Response& response, const httplib::ContentReader& read) {
         std::string body;
         const auto append = [&body](const char* data, std::size_t size) {
             body.append(data, size);
@@ -112,27 +96,28 @@ ScriptedPeer::ScriptedPeer() : _state(std::make_unique<State>()) {
             return true;
         };
         if (incoming.is_multipart_form_data() ? read(appendPart, append) : read(append))
-            state.answer(incoming, body, response);
-    });
+            answer(incoming, body, response);
+    }
 
-    state.port = state.server.bind_to_any_port("127.0.0.1");
-    if (state.port < 0)
-        throw std::runtime_error("The scripted peer found no port");
-    state.listener = std::thread([&state] { state.server.listen_after_bind(); });
-    while (!state.server.is_running())
-        std::this_thread::yield();
-}
+    // Last, so that it stops before what its threads use goes.
+    LoopbackServer server{[this](httplib::Server& http) {
+        http.Get(".*", [this](const auto& incoming, auto& response) { answer(incoming, {}, response); });
+        http.Post(".*", [this](const auto& incoming, auto& response, const httplib::ContentReader& read) {
+            answerPost(incoming, response, read);
+        });
+    }};
+};
+
+ScriptedPeer::ScriptedPeer() : _state(std::make_unique<State>()) {}
 
 ScriptedPeer::~ScriptedPeer() {
-    _state->end.set_value();
-    _state->server.stop();
-    _state->listener.join();
+    const std::scoped_lock lock(_state->mutex);
     for (const auto& [name, replies] : _state->expected)
         EXPECT_TRUE(replies.isEmpty()) << replies.size() << " expected request(s) never came: " << name.toStdString();
 }
 
 QString ScriptedPeer::url() const {
-    return "http://127.0.0.1:" + QString::number(_state->port);
+    return _state->server.url();
 }
 
 void ScriptedPeer::expect(const QString& name, const Reply& reply, int times) {

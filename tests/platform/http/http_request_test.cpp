@@ -1,27 +1,19 @@
 #include "support/stage_test.h"
 
 #include "platform/http/http_request.h"
+#include "support/loopback_server.h"
 #include "support/paths.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include <httplib.h>
-
-#include <thread>
-
 namespace {
 
 class Http : public StageTest {
 protected:
-    ~Http() override { _server.stop(); }
-
     // Serves one handler, for gets and posts, and returns its address.
     QString serve(const httplib::Server::Handler& handler) {
-        _server.Get("/", handler).Post("/", handler).set_keep_alive_max_count(1);
-        const int port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::jthread([this] { _server.listen_after_bind(); });
-        return QString("http://127.0.0.1:%1/").arg(port);
+        return _server.emplace([&](httplib::Server& http) { http.Get("/", handler).Post("/", handler); }).url() + '/';
     }
 
     HttpRequest::Ptr finish(const HttpRequest::Ptr& request) {
@@ -30,8 +22,7 @@ protected:
     }
 
 private:
-    httplib::Server _server;
-    std::jthread _thread;
+    std::optional<LoopbackServer> _server;
 };
 
 const QString Awkward = "a+b %41 100% x&y=z é😀\n";
