@@ -27,6 +27,7 @@ private:
 
 void fiftyPlayers(Json& ranking) {
     const Json known = std::exchange(ranking["tab_joueurs"], Json::object());
+    ranking["rang_moi"] = "1";
     for (int row = 0; row < 50; ++row) {
         const std::string rank = std::to_string(row + 1);
         Json player = *std::next(known.begin(), row % std::ssize(known));
@@ -109,8 +110,8 @@ void measureLists(Bench& bench, Session& session) {
                  driver.until(list.row);
              }))
             opening += frame.milliseconds;
-        driver.wait(1);
 
+        // At once, while the pictures are still coming in.
         Samples scrolling;
         for (const QPointF& distance : list.swipes)
             for (const Session::Frame& frame : session.record([&] { swipeThereAndBack(driver, list.row, distance); }))

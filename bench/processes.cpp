@@ -78,7 +78,7 @@ void playNextMatch(OtherGame& game) {
     for (int attempts = 0; game.send("until answer 0.7").at("ok") != true; ++attempts) {
         if (attempts > 100)
             throw std::runtime_error("No way leads to another match: " + game.send("see").dump());
-        for (const QString way : {"firstButton", "Next", "SelectPlaylist", "gamePanel"})
+        for (const QString way : {"closeAd", "firstButton", "Next", "SelectPlaylist", "gamePanel"})
             if (game.send("tap " + way).at("ok") == true)
                 break;
     }

@@ -42,7 +42,7 @@ void startMatch(Driver& driver) {
     driver.tap("gamePanel");
     driver.until(
         [&] {
-            for (const char* way : {"Next", "SelectPlaylist"})
+            for (const char* way : {"closeAd", "Next", "SelectPlaylist"})
                 if (driver.shows(way))
                     driver.tap(way);
             return driver.shows("countdownNumber");
@@ -88,7 +88,8 @@ void measureFirstSound(Bench& bench, Session& session) {
     AudioManager::instance()->SetSoundVolume(0);
     startMatch(driver);
 
-    Samples delays;
+    Samples sinceSent;
+    Samples sinceNoticed;
     for (int question = 0; question < Questions; ++question) {
         std::atomic<RealClock::time_point> sentAt;
         session.relay.setHandler([&](Relay::Exchange& exchange) {
@@ -98,17 +99,23 @@ void measureFirstSound(Bench& bench, Session& session) {
         });
         const Ear ear;
         const QScopedValueRollback impatient(driver.transferPatience, {});
+        RealClock::time_point noticedAt;
         driver.until([&, due = RealClock::now()]() mutable {
             std::this_thread::sleep_until(due += std::chrono::microseconds(qRound(Driver::FrameSeconds * 1e6)));
+            if (!AudioManager::instance()->IsPlayingMusic())
+                noticedAt = RealClock::now();
             return ear.hasHeard();
         });
         session.relay.setHandler({});
         if (sentAt.load() == RealClock::time_point())
             throw std::runtime_error("A sound came before its excerpt");
-        delays.add(Milliseconds(ear.heardAt.load() - sentAt.load()).count());
+        sinceSent.add(Milliseconds(ear.heardAt.load() - sentAt.load()).count());
+        sinceNoticed.add(Milliseconds(ear.heardAt.load() - noticedAt).count());
         answerQuestion(driver);
     }
     finishMatch(session);
-    bench.report.add("excerpt downloaded to first sound, worst", delays.worst(), 50, "ms",
-                     QString("%1 excerpts, median %2 ms").arg(delays.count()).arg(delays.median(), 0, 'f', 1));
+    bench.report.add("excerpt downloaded to first sound, worst", sinceSent.worst(), 50, "ms",
+                     "includes the wait for the game's next look at its transfers");
+    bench.report.add("the same from that look, worst", sinceNoticed.worst(), 50, "ms",
+                     QString("%1 excerpts, median %2 ms").arg(Questions).arg(sinceNoticed.median(), 0, 'f', 1));
 }

@@ -51,6 +51,8 @@ QList<Session::Frame> Session::record(const std::function<void()>& action) {
 }
 
 void Session::visit(const QString& scene) {
+    if (driver.shows("closeAd"))
+        driver.tap("closeAd");
     Scenes::Load(scene);
     driver.wait(1);
 }

@@ -6,6 +6,7 @@
 #include "core/util/utils.h"
 #include "net/polling.h"
 #include "platform/device/console.h"
+#include "platform/time/clock.h"
 
 namespace {
 
@@ -66,6 +67,16 @@ Routine downloadText(QString url, NetworkManager::TextCallback done, NetworkMana
     }
 }
 
+// The pictures of a long list arrive together, and decoding them all in one frame would make it stutter.
+bool takeTurnToDecode() {
+    constexpr int PicturesPerFrame = 4;
+    static auto frame = Clock::frame();
+    static int decoded = 0;
+    if (std::exchange(frame, Clock::frame()) != Clock::frame())
+        decoded = 0;
+    return ++decoded <= PicturesPerFrame;
+}
+
 Routine downloadImage(QString url, NetworkManager::ImageCallback callback) {
     HttpRequest::Ptr request;
     for (int tentatives = 0; tentatives < Attempts; ++tentatives) {
@@ -76,6 +87,8 @@ Routine downloadImage(QString url, NetworkManager::ImageCallback callback) {
     }
     if (!request->isDone())
         Log::Error("image TIMEOUT ABORT !");
+    while (!takeTurnToDecode())
+        co_await nextFrame();
     if (callback)
         callback(succeeded(*request) ? Sprite::fromBytes(request->bytes()) : Sprite());
 }

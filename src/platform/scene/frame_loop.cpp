@@ -1,17 +1,16 @@
 #include "platform/scene/frame_loop.h"
 
 #include "platform/device/application.h"
+#include "platform/scene/frame_timer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/stage.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
-#include <QTimer>
 
 namespace {
 
-constexpr int FrameMilliseconds = 16;
 // After a stall the game goes on from where it was instead of jumping ahead.
 constexpr double LongestFrame = 1.0 / 3;
 
@@ -28,7 +27,7 @@ int runFrameLoop(Stage& stage) {
     QElapsedTimer sinceLastFrame;
     sinceLastFrame.start();
 
-    QTimer frames;
+    FrameTimer frames;
     const auto tick = [&] {
         // A tap may be waiting for the keyring in a loop of its own; a frame could delete the scene under it.
         if (QThread::currentThread()->loopLevel() > 1)
@@ -40,14 +39,12 @@ int runFrameLoop(Stage& stage) {
         if (const auto status = Application::exitStatus())
             QCoreApplication::exit(*status);
         // A scene that was asked for does not wait for the next beat.
-        if (const int interval = SceneManager::isLoading() && !stage.isPaused() ? 0 : FrameMilliseconds;
-            interval != frames.interval())
-            frames.setInterval(interval);
+        if (SceneManager::isLoading() && !stage.isPaused())
+            frames.hurry();
     };
 
-    frames.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frames, &QTimer::timeout, tick);
-    frames.start(0);
+    frames.start();
 
     const auto follow = [&] { followApplicationState(stage); };
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frames, follow);

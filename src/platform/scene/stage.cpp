@@ -36,7 +36,7 @@ Stage* current = nullptr;
 
 void loadFonts() {
     for (const QString& font : Resources::list("fonts"))
-        QFontDatabase::addApplicationFont(Resources::locate("fonts/" + font));
+        QFontDatabase::addApplicationFontFromData(Resources::bytes("fonts/" + font).value());
 }
 
 } // namespace

@@ -13,6 +13,8 @@ constexpr qsizetype RoomForDownloads = 1 << 20;
 
 QImage cover(const Sprite& sprite, const QSize& pixels) {
     const QSize whole = sprite.size().scaled(pixels, Qt::KeepAspectRatioByExpanding);
+    if (whole == pixels)
+        return sprite.render(pixels);
     // A sliver of a picture would have to be blown up beyond reason: stretch it instead.
     if (whole.isEmpty() || whole.width() > 8 * pixels.width() || whole.height() > 8 * pixels.height())
         return sprite.render(pixels);

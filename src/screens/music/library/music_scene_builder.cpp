@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int RowsInSight = 8;
-constexpr int RowsPerFrame = 2;
+constexpr int RowsPerFrame = 1;
 
 } // namespace
 
