@@ -1,5 +1,6 @@
 #include "robustness/monkey.h"
 
+#include "core/ui/popup/popup_manager.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/input_field.h"
 #include "support/screen_audit.h"
@@ -49,6 +50,6 @@ void Monkey::useAControl() {
 void Monkey::pressBack() {
     _driver.back();
     _driver.wait(0.75);
-    if (_driver.shows("popup"))
-        _driver.tap(_driver.item("popup")->findChild<QQuickItem*>("closeButton"));
+    if (PopupManager::isOpen)
+        _driver.tap(PopupManager::instance->closeButton);
 }

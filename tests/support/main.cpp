@@ -27,6 +27,8 @@ int main(int argc, char* argv[]) {
 
     const QTemporaryDir runtimeDir;
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
+    // A test shares no compiled QML with another build or another test.
+    qputenv("XDG_CACHE_HOME", runtimeDir.path().toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LANG", "en_US.UTF-8");
     qputenv("no_proxy", "*");
