@@ -22,10 +22,12 @@ add_custom_command(OUTPUT ${LEITMOTIF_TRANSLATION_TABLE}
 
 set(packaged "")
 set(entries "")
+set(index "")
 macro(package folder)
     foreach(file ${ARGN})
         cmake_path(GET file FILENAME name)
         string(APPEND entries "<file alias=\"${folder}${name}\">${file}</file>\n")
+        string(APPEND index "${folder}${name}\n")
         list(APPEND packaged ${file})
     endforeach()
 endmacro()
@@ -39,6 +41,10 @@ package("" ${LEITMOTIF_TRANSLATION_TABLE})
 package(fonts/ ${INTER_REGULAR} ${INTER_SEMIBOLD} ${BEBAS_NEUE} ${MATERIAL_ICONS})
 package(flags/ ${flags})
 package(sounds/ ${LEITMOTIF_SOUND_FILES})
+
+# Reading this list at start-up is much quicker than walking the bundle.
+file(CONFIGURE OUTPUT index.txt CONTENT "${index}")
+package("" ${CMAKE_BINARY_DIR}/index.txt)
 
 file(CONFIGURE OUTPUT assets.qrc CONTENT "<RCC><qresource prefix=\"/assets\">\n${entries}</qresource></RCC>\n")
 

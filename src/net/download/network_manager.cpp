@@ -69,7 +69,7 @@ Routine downloadText(QString url, NetworkManager::TextCallback done, NetworkMana
 
 // The pictures of a long list arrive together, and decoding them all in one frame would make it stutter.
 bool takeTurnToDecode() {
-    constexpr int PicturesPerFrame = 4;
+    constexpr int PicturesPerFrame = 2;
     static auto frame = Clock::frame();
     static int decoded = 0;
     if (std::exchange(frame, Clock::frame()) != Clock::frame())

@@ -1,6 +1,5 @@
 #include "platform/data/resources.h"
 
-#include <QDirIterator>
 #include <QMap>
 #include <QResource>
 
@@ -15,10 +14,9 @@ const QMap<QString, QString>& files() {
         QResource::registerResource(packagedAssets);
         const QString root = ":/assets/";
         QMap<QString, QString> found;
-        for (QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-            const QString file = it.next();
-            found[file.left(file.lastIndexOf('.')).mid(root.size())] = file;
-        }
+        const QString list = QString::fromUtf8(QResource(root + "index.txt").uncompressedData());
+        for (const QString& file : list.split('\n', Qt::SkipEmptyParts))
+            found[file.left(file.lastIndexOf('.'))] = root + file;
         return found;
     }();
     return index;
