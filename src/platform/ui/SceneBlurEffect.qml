@@ -1,3 +1,3 @@
-import Qt5Compat.GraphicalEffects // qmllint disable import
+import Qt5Compat.GraphicalEffects
 
 FastBlur { radius: 48 }
