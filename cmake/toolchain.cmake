@@ -19,7 +19,8 @@ endif()
 
 option(LEITMOTIF_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(LEITMOTIF_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+    # Not vptr: the web engine's items carry no type information, which that check takes for corruption.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

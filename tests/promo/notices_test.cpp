@@ -7,6 +7,7 @@
 #include "net/connexions.h"
 #include "promo/notices/interstitial_behaviour.h"
 #include "promo/notices/interstitial_system.h"
+#include "screens/match/tutorial/tutorial_script.h"
 
 namespace {
 
@@ -38,8 +39,11 @@ TEST_F(Notices, TheServersWelcomeOpensInTheFirstLobbyAndItsButtonClosesIt) {
     inspect("notice_welcome");
     EXPECT_TRUE(driver->showsText("Bienvenue"));
 
+    TutorialScript::instance->Open(true);
+    driver->wait(1);
     driver->tap("actionButton");
     driver->wait(1);
+    EXPECT_TRUE(driver->shows("tutorial")) << "the tap was not meant for the tutorial underneath";
     enterLobby();
     EXPECT_FALSE(driver->shows("notice"));
 }

@@ -35,10 +35,10 @@ void Monkey::useAControl() {
     if (controls.isEmpty())
         return _driver.tapAt(anywhere());
 
-    const auto uses = [&](const SeenItem& control) -> int& { return _uses[_driver.scene() + control.name]; };
+    const auto uses = [&](const SeenItem& control) { return _uses.value(_driver.scene() + control.name); };
     const auto draw = [&] { return controls[below(int(controls.size()))]; };
     const SeenItem control = std::ranges::min({draw(), draw()}, {}, uses);
-    ++uses(control);
+    ++_uses[_driver.scene() + control.name];
     if (auto* input = qobject_cast<InputField*>(control.item))
         input->setText(
             QStringList{"monkey@example.org", "popcorn", "", "<b>😀 שלום", "12", QString(300, 'W')}[below(6)]);

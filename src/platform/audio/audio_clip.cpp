@@ -5,12 +5,15 @@
 
 #include <QHash>
 
-AudioClip::Data::~Data() {
-    // A closed mixer has let go of its decoders.
-    if (!Mixer::isOpen())
-        return;
-    Mix_FreeMusic(_stream);
-    Mix_FreeChunk(_samples);
+AudioClip::Data::Data(QByteArray encoded) : _bytes(std::move(encoded)) {
+    Mixer::closing.add(this, [this] { release(); });
+}
+
+void AudioClip::Data::release() {
+    if (_stream)
+        Mix_FreeMusic(std::exchange(_stream, nullptr));
+    if (_samples)
+        Mix_FreeChunk(std::exchange(_samples, nullptr));
 }
 
 SDL_RWops* AudioClip::Data::reader() const {
@@ -44,8 +47,7 @@ AudioClip AudioClip::fromBytes(const QByteArray& bytes) {
 }
 
 AudioClip AudioClip::packaged(const QString& name) {
-    // Never destroyed: its clips would outlive the mixer.
-    static auto& clips = *new QHash<QString, AudioClip>;
+    static QHash<QString, AudioClip> clips;
     AudioClip& clip = clips[name];
     if (!clip)
         if (const auto bytes = Resources::bytes("sounds/" + name))

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "platform/audio/audio_clip.h"
+#include "platform/time/owner.h"
 
 #include <SDL_mixer.h>
 
 // The bytes of a clip and their decoded forms, each made on first use.
-struct AudioClip::Data {
-    explicit Data(QByteArray encoded) : _bytes(std::move(encoded)) {}
+struct AudioClip::Data : Lifetime {
+    explicit Data(QByteArray encoded);
     Data(const Data&) = delete;
     Data& operator=(const Data&) = delete;
-    ~Data();
+    ~Data() { release(); }
 
     // Decoded as it plays, so it starts at once.
     Mix_Music* stream();
@@ -18,6 +19,7 @@ struct AudioClip::Data {
     float length();
 
 private:
+    void release();
     SDL_RWops* reader() const;
 
     QByteArray _bytes;

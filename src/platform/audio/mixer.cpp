@@ -40,6 +40,7 @@ bool Mixer::isOpen() {
 void Mixer::close() {
     if (std::exchange(state, State::Closed) != State::Open)
         return;
+    closing.raise();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

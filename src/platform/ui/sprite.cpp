@@ -14,7 +14,7 @@ const QString IconPrefix = "icon:";
 constexpr QSize IconSize{24, 24};
 constexpr int LargestDownloadSide = 4096;
 
-QHash<QString, std::weak_ptr<const QImage>> downloads;
+QHash<QString, std::weak_ptr<const Sprite::Download>> downloads;
 
 // The parsed drawing behind a resource path; null for anything else.
 QSvgRenderer* drawing(const QString& path) {
@@ -37,6 +37,14 @@ void paintIcon(QPainter& painter, const QString& name, const QSize& pixels) {
     painter.drawText(QRect({}, pixels), Qt::AlignCenter, name);
 }
 
+QImage decode(QByteArray bytes, const QSize& pixels) {
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    // A JPEG is then decoded straight at a fraction of its size.
+    reader.setScaledSize(pixels);
+    return reader.read();
+}
+
 } // namespace
 
 Sprite Sprite::packaged(const QString& path) {
@@ -57,18 +65,16 @@ Sprite Sprite::fromBytes(const QByteArray& bytes) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    if (const QSize size = reader.size(); size.width() > LargestDownloadSide || size.height() > LargestDownloadSide)
-        return {};
-    QImage image = reader.read();
-    if (image.isNull())
+    const QSize size = reader.size();
+    if (size.isEmpty() || size.width() > LargestDownloadSide || size.height() > LargestDownloadSide)
         return {};
 
     static int count = 0;
     Sprite sprite;
     sprite._id = "download:" + QString::number(++count);
-    sprite._image = std::make_shared<const QImage>(std::move(image));
+    sprite._download = std::make_shared<const Download>(bytes, size);
     downloads.removeIf([](auto entry) { return entry.value().expired(); });
-    downloads[sprite._id] = sprite._image;
+    downloads[sprite._id] = sprite._download;
     return sprite;
 }
 
@@ -76,8 +82,8 @@ Sprite Sprite::fromId(const QString& id) {
     if (id.startsWith(IconPrefix))
         return icon(id.mid(IconPrefix.size()));
     Sprite sprite = packaged(id);
-    sprite._image = downloads.value(id).lock();
-    if (sprite._image)
+    sprite._download = downloads.value(id).lock();
+    if (sprite._download)
         sprite._id = id;
     return sprite;
 }
@@ -85,8 +91,8 @@ Sprite Sprite::fromId(const QString& id) {
 QSize Sprite::size() const {
     if (!*this)
         return {};
-    if (_image)
-        return _image->size();
+    if (_download)
+        return _download->size;
     if (_id.startsWith(IconPrefix))
         return IconSize;
     const QSvgRenderer* svg = drawing(_id);
@@ -105,8 +111,8 @@ QImage Sprite::render(const QSize& pixels) const {
     } else if (QSvgRenderer* svg = drawing(_id)) {
         svg->render(&painter);
     } else {
-        const QImage source = _image ? *_image : QImage(Resources::locate(_id));
-        painter.drawImage(0, 0, source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter.drawImage(0, 0,
+                          decode(_download ? _download->bytes : Resources::bytes(_id).value_or(QByteArray()), pixels));
     }
     painter.end();
     return image;

@@ -12,6 +12,12 @@ class Sprite {
     QML_VALUE_TYPE(sprite)
 
 public:
+    // Kept compressed, and decoded only at the size that it is shown at.
+    struct Download {
+        QByteArray bytes;
+        QSize size;
+    };
+
     Sprite() = default;
 
     // A resource path such as "art/coin" or "flags/fr"; null when there is none.
@@ -27,11 +33,11 @@ public:
     bool operator==(const Sprite& other) const { return _id == other._id; }
 
     const QString& id() const { return _id; }
-    bool isDownloaded() const { return _image != nullptr; }
+    bool isDownloaded() const { return _download != nullptr; }
     QSize size() const;
     QImage render(const QSize& pixels) const;
 
 private:
     QString _id;
-    std::shared_ptr<const QImage> _image;
+    std::shared_ptr<const Download> _download;
 };

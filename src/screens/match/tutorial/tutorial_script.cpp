@@ -9,12 +9,19 @@
 #include "net/connexions.h"
 #include "net/typed/statistic_requests.h"
 #include "platform/device/input.h"
+#include "promo/notices/interstitial_behaviour.h"
 
 namespace {
 
 constexpr int BrowserBuild = 3;
 // Keeps the tap that opened the tutorial from closing it.
 constexpr float ArmingDelay = 0.5F;
+
+// A tap meant for what lies above must not close the tutorial unread, as under a newcomer's welcome notice.
+bool isCovered() {
+    const auto* notices = InterstitialBehaviour::find();
+    return PopupManager::isOpen || (notices && notices->canvas->isVisible());
+}
 
 void countOpening() {
     const auto request = Connexions::GetServerRequest<ServerRequestTutoStats>();
@@ -56,7 +63,7 @@ void TutorialScript::openOnFirstShowing() {
 }
 
 void TutorialScript::update() {
-    if (activateTouch && !PopupManager::isOpen && Input::pointerDown())
+    if (activateTouch && Input::pointerDown() && !isCovered())
         Close();
 }
 
