@@ -4,11 +4,18 @@
 #include "core/util/utils.h"
 #include "model/json_fields.h"
 
+namespace {
+
+constexpr auto SERVER_PROVIDER_ID = "id_fournisseur";
+constexpr auto SERVER_TYPE = "type";
+
+} // namespace
+
 std::optional<MovieLink> MovieLink::CreateFromJSON(const Json& link) {
     Lien texts;
     readTextField(link, "fournisseur", texts.fournisseur);
-    readTextField(link, "id_fournisseur", texts.fournisseur);
-    readTextField(link, "type", texts.type);
+    readTextField(link, SERVER_PROVIDER_ID, texts.fournisseur);
+    readTextField(link, SERVER_TYPE, texts.type);
     return CreateFromJSON(texts);
 }
 

@@ -7,18 +7,28 @@
 #include "model/json_fields.h"
 #include "net/connexions.h"
 
+namespace {
+
+constexpr auto SERVER_MUSIC_COPYRIGHT = "copyright_musique";
+constexpr auto SERVER_MUSIC_POSTER_URL = "url_affiche";
+constexpr auto SERVER_MUSIC_PROVIDER = "fournisseur_musique";
+constexpr auto SERVER_MUSIC_AUDIO_URL = "url_musique";
+constexpr auto SERVER_MUSIC_AUDIO_DURATION = "duree_musique";
+
+} // namespace
+
 Music::Music(QString trackId, QString filmId, QString trackTitle, QString posterAddress, bool liked, bool hasDeezerLink,
              ServiceSyncType sync)
     : id(std::move(trackId)), movieId(std::move(filmId)), title(std::move(trackTitle)),
       posterUrl(std::move(posterAddress)), like(liked), onDeezer(hasDeezerLink), serviceSync(sync) {}
 
 void Music::AddDetailFromJSON(const Json& detail) {
-    readTextField(detail, "copyright_musique", copyright);
-    readTextField(detail, "url_affiche", posterUrl);
-    readTextField(detail, "url_musique", audioUrl);
-    if (const Json* duration = member(detail, "duree_musique"))
+    readTextField(detail, SERVER_MUSIC_COPYRIGHT, copyright);
+    readTextField(detail, SERVER_MUSIC_POSTER_URL, posterUrl);
+    readTextField(detail, SERVER_MUSIC_AUDIO_URL, audioUrl);
+    if (const Json* duration = member(detail, SERVER_MUSIC_AUDIO_DURATION))
         audioDuration = intOf(*duration).value_or(0);
-    const int provider = textField(detail, "fournisseur_musique").value_or("").toInt();
+    const int provider = textField(detail, SERVER_MUSIC_PROVIDER).value_or("").toInt();
     if (provider >= 0 && provider < Utils::CountEnum<ProviderType>())
         audioProvider = ProviderType(provider);
     complete = true;
