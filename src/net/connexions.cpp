@@ -32,8 +32,9 @@ void Connexions::onApplicationPause(bool paused) {
         return;
     try {
         OnAdResetNeeded.raise();
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // The game resumes just as well without its ads.
+        Log::Exception("Reseau", failure);
     }
 }
 
