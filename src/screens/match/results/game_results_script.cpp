@@ -13,6 +13,7 @@
 #include "model/catalogue/movie_music_manager.h"
 #include "model/match/defi.h"
 #include "model/match/match_manager.h"
+#include "model/messenger/mess_manager.h"
 #include "model/players/players_manager.h"
 #include "model/playlists/playlist.h"
 #include "net/connexions.h"
@@ -229,7 +230,11 @@ void GameResultsScript::showSoloToolbar() {
 
 void GameResultsScript::showDuelToolbar() {
     setVisible(classicToolbarPanels, true);
-    showChatBubble(*chatButtonPanel, *chatButtonImage, defi->Lautre(), MatchManager::GetChatAction(defi->Lautre()));
+    const PlayerPtr opponent = defi->Lautre();
+    showChatBubble(*chatButtonPanel, *chatButtonImage, opponent, MatchManager::GetChatAction(opponent));
+    // Unlike a row, the results offer no chat to a player who has shut me out.
+    if (MessManager::GetEtat(opponent) == MessManager::Etat::BlacklisteParLautre)
+        chatButtonPanel->setVisible(false);
 }
 
 void GameResultsScript::Next() {
