@@ -88,15 +88,24 @@ Json CnxDemandeDeconnexion() {
 
 } // namespace
 
+namespace {
+
+// An e-mail is a stored credential, so the log only tells whether there is one.
+QString hidden(const QString& email) {
+    return email.isEmpty() ? QString() : QStringLiteral("***");
+}
+
+} // namespace
+
 void Connexions::CnxConnexion(QString email, QString pass, const QString& invite, const QString& type) {
-    Log::Info("Reseau", "CnxConnexion0 " + invite + " / " + email);
+    Log::Info("Reseau", "CnxConnexion0 " + invite + " / " + hidden(email));
     if (const QString code = DataStorage::GetString("last_codejoueur"); !code.isEmpty()) {
         if (email.isEmpty())
             email = DataStorage::GetString("EmailKS_" + code);
         if (pass.isEmpty())
             pass = DataStorage::GetString("Pass_" + code);
     }
-    Log::Info("Reseau", "CnxConnexion1 " + invite + " / " + email);
+    Log::Info("Reseau", "CnxConnexion1 " + invite + " / " + hidden(email));
 
     // Guests and Facebook players have no credentials of their own.
     if (invite == "1" || pass.isEmpty()) {
@@ -107,7 +116,7 @@ void Connexions::CnxConnexion(QString email, QString pass, const QString& invite
         emailtmp = email;
         passtmp = pass;
     }
-    Log::Info("Reseau", "CnxConnexion2 " + textOf(recoencours) + " / " + emailtmp);
+    Log::Info("Reseau", "CnxConnexion2 " + textOf(recoencours) + " / " + hidden(emailtmp));
     checkFacebookTokenForBusiness(callback([=, this] { sendLoginRequest(email, pass, invite, type); }));
 }
 

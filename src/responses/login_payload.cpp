@@ -44,7 +44,8 @@ void readProfile(const Fields& login) {
 void keepCredentials(const QString& avatar) {
     Connexions& cnx = theConnection();
     Player& me = localPlayer();
-    Log::Info(serverTag, "retourDemandeConnexion1 {0} / {1} / {2}", cnx.recoencours, me.Pseudo(), cnx.emailtmp);
+    Log::Info(serverTag, "retourDemandeConnexion1 {0} / {1} / {2}", cnx.recoencours, me.Pseudo(),
+              cnx.emailtmp.isEmpty() ? "" : "***");
     if (std::exchange(cnx.recoencours, false) || cnx.emailtmp.isEmpty() || cnx.passtmp.isEmpty())
         return;
     DataStorage::SetString("last_codejoueur", me.Code);

@@ -10,6 +10,7 @@
 namespace {
 
 const QString Password = "open-sesame";
+const QString Email = "ada@example.org";
 const QString TranslationKey = "key-of-the-translator";
 
 struct Phone {
@@ -80,7 +81,7 @@ protected:
         arriveAt("LoadingLogin", 3);
         tapAndWait("AccountLogin");
         tapAndWait("AccountRegistration");
-        driver->type("registrationEmail", "ada@example.org");
+        driver->type("registrationEmail", Email);
         driver->type("registrationPassword", Password);
         inspect("tour_registration");
         driver->tap("ValidateRegistration");
@@ -192,7 +193,7 @@ protected:
 
     Lifetime lifetime;
     QMap<QString, bool> visited{{"Boot", true}};
-    QStringList secrets{Password, Utils::EncodeSHA1(Password), TranslationKey, "standin-"};
+    QStringList secrets{Email, Password, Utils::EncodeSHA1(Password), TranslationKey, "standin-"};
 };
 
 } // namespace

@@ -37,6 +37,7 @@ TEST_F(LogTest, MasksSecretsWhoeverWritesThem) {
         {R"({"token": 123, "token_push":"p"})", R"({"token": "***", "token_push":"***"})"},
         {R"({"googleTranslateKey" : "cut sho)", R"({"googleTranslateKey" : "***")"},
         {R"(GetString notiftoken: "abc")", R"(GetString notiftoken: "***")"},
+        {R"({"0":{"email":"ada@example.org","dde":"0"}})", R"({"0":{"email":"***","dde":"0"}})"},
         {"Error on http://h/a.php?code=1&token=abc&pays=fr (404)", "Error on http://h/a.php (404)"},
         {"http://h/translate?key=abc&q=hi", "http://h/translate"},
         {"dde=1&token=abc&idt=2", "dde=1&token=***&idt=2"},
