@@ -2,6 +2,7 @@
 
 #include "launcher/scene_table.h"
 #include "launcher/wiring.h"
+#include "platform/audio/mixer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/stores.h"
 #include "platform/time/routine.h"
@@ -9,6 +10,7 @@
 
 Game::Game(const LaunchOptions& options) : _stage(options.size) {
     LaunchOptions::current() = options;
+    Mixer::openAhead();
     Stores::open(options.dataDir);
     Stage::window()->setIcon(QPixmap::fromImage(Sprite::packaged("art/app_icon").render({128, 128})));
     registerScenes();

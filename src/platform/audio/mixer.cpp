@@ -5,10 +5,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <future>
+
 namespace {
 
 enum class State { Untried, Open, Closed } state = State::Untried;
 bool musicSuspended = false;
+// What the opening thread found: empty when the device is open, else SDL's reason, which is kept per thread.
+std::future<std::string> opening;
 
 bool openWith(const char* driver) {
     if (driver)
@@ -21,14 +25,27 @@ bool openWith(const char* driver) {
     return false;
 }
 
+std::string openDevice() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (openWith(nullptr) || openWith("dummy"))
+        return {};
+    const std::string reason = SDL_GetError();
+    return reason.empty() ? "unknown" : reason;
+}
+
 } // namespace
+
+void Mixer::openAhead() {
+    if (state == State::Untried && !opening.valid())
+        opening = std::async(std::launch::async, openDevice);
+}
 
 bool Mixer::open() {
     if (state == State::Untried) {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        state = openWith(nullptr) || openWith("dummy") ? State::Open : State::Closed;
+        const std::string failure = opening.valid() ? opening.get() : openDevice();
+        state = failure.empty() ? State::Open : State::Closed;
         if (!isOpen())
-            Console::warning(QString("No sound: ") + SDL_GetError());
+            Console::warning(QString("No sound: ") + failure.c_str());
     }
     return isOpen();
 }
@@ -38,6 +55,9 @@ bool Mixer::isOpen() {
 }
 
 void Mixer::close() {
+    // A device still being opened is waited for, so that no thread is left inside SDL.
+    if (opening.valid())
+        open();
     if (std::exchange(state, State::Closed) != State::Open)
         return;
     closing.raise();

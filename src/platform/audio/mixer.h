@@ -8,7 +8,9 @@ public:
     // The last moment to free what the mixer decoded.
     static inline Event<> closing;
 
-    // Opens on first use; false when not even that works.
+    // Starts opening the device on another thread: finding that there is none can take longer than a first frame.
+    static void openAhead();
+    // Opens on first use, or waits for openAhead(); false when not even that works.
     static bool open();
     static bool isOpen();
     static void close();
