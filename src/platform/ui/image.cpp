@@ -1,7 +1,6 @@
 #include "platform/ui/image.h"
 
 #include "platform/scene/stage.h"
-#include "platform/ui/rendition.h"
 
 #include <QSGImageNode>
 
@@ -31,17 +30,28 @@ void Image::itemChange(ItemChange change, const ItemChangeData& data) {
         polish();
 }
 
-// Rendering waits until the layout has settled, and until the image is shown at all.
+// Rendering waits until the layout has settled, and until the image is shown at all unless it was prepared.
 void Image::updatePolish() {
     if (!isVisible())
         return;
+    prepare();
+    update();
+}
+
+bool Image::prepare() {
+    if (!window())
+        return false;
     const double density = Stage::scaleFactor() * window()->effectiveDevicePixelRatio();
     const QSizeF shown = _crop ? size() : QSizeF(_sprite.size()).scaled(size(), Qt::KeepAspectRatio);
-    const QImage rendered =
-        Rendition{_sprite, (shown * density).toSize(), qRound(_radius * density), _color.rgba()}.image();
+    const Rendition wanted{_sprite, (shown * density).toSize(), qRound(_radius * density), _color.rgba()};
+    if (wanted == _renderedFor)
+        return false;
+    const QImage rendered = wanted.image();
     _textureIsStale |= rendered.cacheKey() != _rendered.cacheKey();
     _rendered = rendered;
+    _renderedFor = wanted;
     update();
+    return true;
 }
 
 QSGNode* Image::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/properties.h"
-#include "platform/ui/sprite.h"
+#include "platform/ui/rendition.h"
 
 #include <QQuickItem>
 
@@ -25,6 +25,9 @@ class Image : public QQuickItem {
 public:
     Image();
 
+    // Renders the sprite now, shown or not, so that showing it later costs nothing. False when it was ready already.
+    bool prepare();
+
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -33,5 +36,7 @@ protected:
 
 private:
     QImage _rendered;
+    // What `_rendered` was made from: an image shown again, or prepared ahead, renders nothing anew.
+    Rendition _renderedFor;
     bool _textureIsStale = false;
 };

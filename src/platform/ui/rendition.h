@@ -14,4 +14,6 @@ struct Rendition {
 
     // The latest ones are kept, so rows and scenes share what they have in common. Null when there is nothing to show.
     QImage image() const;
+
+    bool operator==(const Rendition&) const = default;
 };

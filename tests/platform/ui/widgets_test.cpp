@@ -2,6 +2,7 @@
 
 #include "platform/scene/objects.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/recycling_list.h"
 
@@ -73,4 +74,22 @@ TEST_F(Widgets, APictureIsRoundedTintedAndFilled) {
     EXPECT_GT(shot.pixelColor(140, 100).green(), 200);
     EXPECT_EQ(shot.pixelColor(140, 100).red(), 0);
     EXPECT_FALSE(Sprite::fromBytes("no picture"));
+}
+
+TEST_F(Widgets, APictureRenderedWhileHiddenShowsItsLatestLookOnceShown) {
+    auto* picture = qobject_cast<Image*>(
+        create(R"(Picture { width: 540; height: 540; visible: false; source: "flags/pl"; crop: true })"));
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->prepare());
+    EXPECT_FALSE(picture->prepare()) << "nothing has changed";
+    picture->setVisible(true);
+    EXPECT_GT(Stage::window()->grabWindow().pixelColor(100, 50).red(), 200);
+
+    picture->setVisible(false);
+    picture->setColor(Qt::green);
+    picture->setVisible(true);
+    const QImage shot = Stage::window()->grabWindow();
+    EXPECT_EQ(shot.pixelColor(100, 50).red(), 0) << "the white is tinted";
+    EXPECT_GT(shot.pixelColor(100, 50).green(), 200);
+    EXPECT_EQ(shot.pixelColor(100, 350), Qt::black) << "and so is the red";
 }

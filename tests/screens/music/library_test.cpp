@@ -96,7 +96,16 @@ TEST_F(MusicLibrary, ALargeLibraryIsBuiltOverSeveralFramesWithThePageInSightFirs
     peer.expect("27", Reply::json({{"rep27", {{"tab_jaime", tracks(500)}}}}));
     Scenes::Load("Music");
     driver->until("mainButton");
-    EXPECT_LT(driver->item("scrollView")->findChildren<MusicPanelBehaviour*>().size(), 25);
+    QQuickItem* strip = driver->item("scrollView");
+    EXPECT_LT(strip->findChildren<MusicPanelBehaviour*>().size(), 25);
+
+    driver->wait(0.2);
+    const auto pages = strip->findChildren<MusicPageBehaviour*>();
+    ASSERT_EQ(pages.size(), 20);
+    EXPECT_GE(pages[1]->rowsParent->childItems().size(), 8) << "the next page's screenful comes before the rest";
+    driver->wait(1.5);
+    for (MusicPanelBehaviour* row : strip->findChildren<MusicPanelBehaviour*>())
+        EXPECT_FALSE(row->preparePicture()) << "the next page's pictures are rendered before it slides in";
 
     tapAndWait("bubble", 19, 0.4);
     EXPECT_EQ(driver->text("musicTitle"), "TUNE 476");

@@ -7,7 +7,9 @@
 namespace {
 
 constexpr int RowsInSight = 8;
+// For the page in sight, and for its neighbours.
 constexpr int RowsPerFrame = 1;
+constexpr int PicturesPerFrame = 2;
 
 } // namespace
 
@@ -56,10 +58,31 @@ void MusicSceneBuilder::show(int page, float slideSeconds) {
     });
 }
 
+// A page that slides into sight makes at once the rows of its screenful that are missing, and renders all their
+// pictures, which takes longer than a frame. So the neighbours get their rows alongside the page in sight, their first
+// screenful first, and then render their pictures a few a frame, as they come in.
 void MusicSceneBuilder::update() {
-    for (const int page : {_shown, _shown + 1, _shown - 1})
-        if (page >= 0 && page < _pageCount && _lists[page].filled < _lists[page].rows)
+    fillOne({{0, _itemPerPage}});
+    fillOne({{1, RowsInSight}, {-1, RowsInSight}, {1, _itemPerPage}, {-1, _itemPerPage}});
+    int pictures = PicturesPerFrame;
+    for (const int page : {_shown + 1, _shown - 1})
+        prepare(page, pictures);
+}
+
+void MusicSceneBuilder::fillOne(std::initializer_list<std::pair<int, int>> pages) {
+    for (const auto [offset, rows] : pages) {
+        const int page = _shown + offset;
+        if (page >= 0 && page < _pageCount && _lists[page].filled < std::min(rows, _lists[page].rows))
             return fill(page, RowsPerFrame);
+    }
+}
+
+void MusicSceneBuilder::prepare(int page, int& pictures) {
+    if (page < 0 || page >= _pageCount || !_prepareItemAction)
+        return;
+    const Page& list = _lists[page];
+    for (int row = 0; row < list.filled && pictures > 0; ++row)
+        pictures -= int(_prepareItemAction(list.items.Item(row)));
 }
 
 void MusicSceneBuilder::fill(int page, int rows) {

@@ -16,7 +16,8 @@ Q_SIGNALS:
 };
 
 // Lays the library's rows out on pages, reusing both from one list to the next. A library may hold hundreds of tracks,
-// so only a screenful is made at once; the rest of the page in sight and its two neighbours follow a few rows a frame.
+// so only a screenful is made at once; the rest of the page in sight and its two neighbours follow a few rows a frame,
+// and the neighbours render their pictures before they come into sight.
 class MusicSceneBuilder : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -26,11 +27,16 @@ class MusicSceneBuilder : public Component {
 public:
     // Takes a row and its index in the list.
     using InitItemAction = std::function<void(QQuickItem*, int)>;
+    // Renders a row's pictures while its page is out of sight; false when they were ready already.
+    using PrepareItemAction = std::function<bool(QQuickItem*)>;
 
     // The pages of a new list are there.
     static inline Event<> OnBuilt;
 
-    void InitItems(InitItemAction action) { _initItemAction = std::move(action); }
+    void InitItems(InitItemAction init, PrepareItemAction prepare) {
+        _initItemAction = std::move(init);
+        _prepareItemAction = std::move(prepare);
+    }
     void Build(int totalItems, int itemPerPage);
     void Clear();
 
@@ -49,9 +55,14 @@ private:
         int filled = 0;
     };
 
+    // Makes rows for the first of these pages that has fewer than it says; each is counted from the page in sight.
+    void fillOne(std::initializer_list<std::pair<int, int>> pages);
     void fill(int page, int rows);
+    // Spends some of `pictures` on the rows of a page out of sight.
+    void prepare(int page, int& pictures);
 
     InitItemAction _initItemAction;
+    PrepareItemAction _prepareItemAction;
     std::vector<Page> _lists;
     int _pageCount = 0;
     int _itemPerPage = 1;

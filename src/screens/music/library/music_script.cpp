@@ -13,6 +13,7 @@
 #include "model/catalogue/music.h"
 #include "net/connexions.h"
 #include "net/typed/music_requests.h"
+#include "platform/scene/objects.h"
 #include "platform/scene/stage.h"
 #include "screens/music/track/track_poster.h"
 
@@ -45,7 +46,8 @@ void MusicScript::onEnable() {
 void MusicScript::start() {
     testEmptyList &= !Settings::prod();
     showDetailToolbar(false);
-    builder->InitItems([this](QQuickItem* row, int index) { fillRow(row, index); });
+    builder->InitItems([this](QQuickItem* row, int index) { fillRow(row, index); },
+                       [](QQuickItem* row) { return getComponent<MusicPanelBehaviour>(row)->preparePicture(); });
 
     _forceDisplay = !std::exchange(resetScene, false);
     if (_forceDisplay) {

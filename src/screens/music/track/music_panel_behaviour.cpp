@@ -18,7 +18,8 @@ void MusicPanelBehaviour::setPicture(const QString& posterUrl, const Sprite& pic
     posterImage->setVisible(poster);
     coverImage->setVisible(!poster);
     const auto empty = poster ? &ResourcesManager::AfficheFilmVide : &ResourcesManager::CoverMusicVide;
-    (poster ? posterImage : coverImage)->setSprite(picture ? picture : sharedSprite(empty));
+    _picture = poster ? posterImage : coverImage;
+    _picture->setSprite(picture ? picture : sharedSprite(empty));
 }
 
 void MusicPanelBehaviour::setLike(bool liked, ServiceSyncType sync) {

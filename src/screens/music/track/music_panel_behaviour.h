@@ -32,6 +32,8 @@ public:
     void setTitles(const QString& music, const QString& movie);
     // The address chooses between the poster and the cover frame; a null sprite shows that frame's empty picture.
     void setPicture(const QString& posterUrl, const Sprite& picture);
+    // Renders that picture while the row is out of sight; false when it was ready already.
+    bool preparePicture() { return _picture && _picture->prepare(); }
     void setLike(bool liked, ServiceSyncType sync);
     // Also binds the store buttons.
     void setServices(const MovieLinks& links, const QString& movieId, const QString& musicId);
@@ -42,4 +44,7 @@ public:
 private:
     bool showStreamingServices(const MovieLinks& links, const QString& movieId, const QString& musicId);
     bool showProviderIcons(const MovieLinks& links);
+
+    // The poster or the cover, whichever is shown.
+    Image* _picture = nullptr;
 };
