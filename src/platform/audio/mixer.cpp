@@ -25,12 +25,19 @@ bool openWith(const char* driver) {
     return false;
 }
 
-std::string openDevice() {
+std::string tryDevices() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (openWith(nullptr) || openWith("dummy"))
         return {};
     const std::string reason = SDL_GetError();
     return reason.empty() ? "unknown" : reason;
+}
+
+// On a thread of its own, whose SDL error text must be freed before it ends.
+std::string openDevice() {
+    std::string failure = tryDevices();
+    SDL_TLSCleanup();
+    return failure;
 }
 
 } // namespace
@@ -42,7 +49,7 @@ void Mixer::openAhead() {
 
 bool Mixer::open() {
     if (state == State::Untried) {
-        const std::string failure = opening.valid() ? opening.get() : openDevice();
+        const std::string failure = opening.valid() ? opening.get() : tryDevices();
         state = failure.empty() ? State::Open : State::Closed;
         if (!isOpen())
             Console::warning(QString("No sound: ") + failure.c_str());
