@@ -74,8 +74,9 @@ std::vector<int> backingStep(char step, std::vector<int> chord) {
         return {chord[step - '1']};
     case '.':
         return {};
+    default:
+        throw std::runtime_error(std::string("unknown backing step ") + step);
     }
-    throw std::runtime_error(std::string("unknown backing step ") + step);
 }
 
 // Works in beats; finish() turns them into seconds.

@@ -2,6 +2,7 @@
 
 #include "server/renderer/note_text.h"
 
+#include <cmath>
 #include <vector>
 
 namespace renderer {
@@ -10,8 +11,8 @@ inline constexpr int sampleRate = 44100;
 
 using Samples = std::vector<float>;
 
-constexpr std::size_t sampleCount(double seconds) {
-    return static_cast<std::size_t>(seconds * sampleRate + 0.5);
+inline std::size_t sampleCount(double seconds) {
+    return static_cast<std::size_t>(std::llround(seconds * sampleRate));
 }
 
 // Plays the notes on the General MIDI sound font and gives the first `seconds` of the result, in mono.
