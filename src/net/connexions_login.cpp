@@ -6,6 +6,7 @@
 #include "core/l10n/country_manager.h"
 #include "core/l10n/language_manager.h"
 #include "core/log/log.h"
+#include "core/log/secrets.h"
 #include "core/storage/data_storage.h"
 #include "model/players/player.h"
 #include "model/players/players_manager.h"
@@ -88,24 +89,15 @@ Json CnxDemandeDeconnexion() {
 
 } // namespace
 
-namespace {
-
-// An e-mail is a stored credential, so the log only tells whether there is one.
-QString hidden(const QString& email) {
-    return email.isEmpty() ? QString() : QStringLiteral("***");
-}
-
-} // namespace
-
 void Connexions::CnxConnexion(QString email, QString pass, const QString& invite, const QString& type) {
-    Log::Info("Reseau", "CnxConnexion0 " + invite + " / " + hidden(email));
+    Log::Info("Reseau", "CnxConnexion0 " + invite + " / " + maskedCredential(email));
     if (const QString code = DataStorage::GetString("last_codejoueur"); !code.isEmpty()) {
         if (email.isEmpty())
             email = DataStorage::GetString("EmailKS_" + code);
         if (pass.isEmpty())
             pass = DataStorage::GetString("Pass_" + code);
     }
-    Log::Info("Reseau", "CnxConnexion1 " + invite + " / " + hidden(email));
+    Log::Info("Reseau", "CnxConnexion1 " + invite + " / " + maskedCredential(email));
 
     // Guests and Facebook players have no credentials of their own.
     if (invite == "1" || pass.isEmpty()) {
@@ -116,7 +108,7 @@ void Connexions::CnxConnexion(QString email, QString pass, const QString& invite
         emailtmp = email;
         passtmp = pass;
     }
-    Log::Info("Reseau", "CnxConnexion2 " + textOf(recoencours) + " / " + hidden(emailtmp));
+    Log::Info("Reseau", "CnxConnexion2 " + textOf(recoencours) + " / " + maskedCredential(emailtmp));
     checkFacebookTokenForBusiness(callback([=, this] { sendLoginRequest(email, pass, invite, type); }));
 }
 

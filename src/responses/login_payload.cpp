@@ -1,5 +1,6 @@
 #include "core/app/resources_manager.h"
 #include "core/config/settings.h"
+#include "core/log/secrets.h"
 #include "core/storage/data_storage.h"
 #include "core/util/read_as.h"
 #include "core/util/utils.h"
@@ -45,7 +46,7 @@ void keepCredentials(const QString& avatar) {
     Connexions& cnx = theConnection();
     Player& me = localPlayer();
     Log::Info(serverTag, "retourDemandeConnexion1 {0} / {1} / {2}", cnx.recoencours, me.Pseudo(),
-              cnx.emailtmp.isEmpty() ? "" : "***");
+              maskedCredential(cnx.emailtmp));
     if (std::exchange(cnx.recoencours, false) || cnx.emailtmp.isEmpty() || cnx.passtmp.isEmpty())
         return;
     DataStorage::SetString("last_codejoueur", me.Code);

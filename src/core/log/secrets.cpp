@@ -18,3 +18,7 @@ QString maskSecrets(const QString& text) {
         masked.replace(pattern, replacement);
     return masked;
 }
+
+QString maskedCredential(const QString& value) {
+    return value.isEmpty() ? QString() : QStringLiteral("***");
+}
