@@ -9,6 +9,7 @@
 #include "model/match/defi.h"
 #include "model/match/fiche_film.h"
 #include "model/match/match_manager.h"
+#include "model/messenger/mess_manager.h"
 #include "model/players/players_manager.h"
 #include "model/playlists/playlist_manager.h"
 #include "promo/notices/interstitial_system.h"
@@ -181,6 +182,22 @@ TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
     driver->wait(1);
     driver->tap("Next");
     driver->until("GameLoading");
+}
+
+// A guest is offered no chat at all, so this takes an account. The state comes with the answers, which the house
+// player's cannot say, so it is set before the results show their toolbar.
+TEST_F(Match, TheResultsOfferNoChatToAPlayerWhoHasBlockedMe) {
+    registerAccount();
+    driver->tap("gamePanel");
+    driver->until("GameQuiz");
+    while (defi().QuestionEnCours() >= 0)
+        answerQuestion(*driver, true);
+    driver->until("GameQuizResults");
+    defi().Lautre()->NbMess = MessManager::blacklistedByHim;
+    awaitResults(*driver);
+    inspect("results_blocked");
+    EXPECT_TRUE(driver->shows("Next"));
+    EXPECT_FALSE(driver->shows("chatButtonPanel"));
 }
 
 TEST_F(Match, TheFirstSheetMayOpenByItselfAndAHeartLikesItsTrack) {

@@ -78,7 +78,7 @@ GamePage {
         width: parent.width
         height: Theme.tapSize + (topBar.header.solo ? 36 : 0)
 
-        IconButton { id: chat; anchors.bottom: parent.bottom; key: "Row.Chat"; filled: true }
+        IconButton { id: chat; objectName: "chatButtonPanel"; anchors.bottom: parent.bottom; key: "Row.Chat"; filled: true }
         PrimaryButton {
             id: next
             objectName: "Next"
