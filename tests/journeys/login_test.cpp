@@ -122,10 +122,13 @@ TEST_F(Login, ACancelledFacebookLoginBringsTheButtonsBack) {
 }
 
 TEST_F(Login, WithoutAServerTheGameSaysSoAndStaysUsable) {
+    options.debug = true;
     launch();
     EXPECT_EQ(popupMessage(), translate("NetworkError"));
     answerPopup();
     driver->until("GuestLogin");
+    EXPECT_FALSE(logged("Fichier Settings : récupéré"));
+    EXPECT_TRUE(logged("Fichier Localization : récupéré"));
 }
 
 TEST_F(Login, AnUnreadableOrEmptyAnswerIsNoLoginAndBringsTheButtonsBack) {

@@ -20,7 +20,8 @@ namespace {
 
 constexpr auto Tag = "Reseau";
 
-Routine download(QString name, QString url, std::optional<QString>& text) {
+// The settings file says it was received only when it was: a failed one leaves the compiled-in settings.
+Routine download(QString name, QString url, std::optional<QString>& text, bool reportsFailure = true) {
     Log::Info(Tag, "Fichier {0} : téléchargement", name);
     const Lifetime waiting;
     bool ended = false;
@@ -30,7 +31,8 @@ Routine download(QString name, QString url, std::optional<QString>& text) {
     }));
     while (!ended)
         co_await nextFrame();
-    Log::Info(Tag, "Fichier {0} : récupéré", name);
+    if (text || reportsFailure)
+        Log::Info(Tag, "Fichier {0} : récupéré", name);
 }
 
 void initServices() {
@@ -50,7 +52,7 @@ void initServices() {
 
 Routine chain() {
     std::optional<QString> text;
-    co_await download("Settings", Settings::settingsFileUrl(), text);
+    co_await download("Settings", Settings::settingsFileUrl(), text, false);
     if (text)
         GameManager::cnx->SuiteInitSettings(text);
 
