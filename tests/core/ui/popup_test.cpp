@@ -94,6 +94,14 @@ TEST_F(Popup, EveryErrorHasWordingInBothLanguages) {
     EXPECT_EQ(driver->text("debugErrorText"), "47");
 }
 
+TEST_F(Popup, AnErrorWithoutWordingShowsTheDefaultTextAsItStands) {
+    boot();
+    LanguageManager::instance->Init(
+        ",english\r\n,EN\r\nDefaultError.titre,Oh\r\nDefaultError,Something went wrong {n}");
+    ErrorManager::Open(Common, 17);
+    EXPECT_EQ(PopupManager::instance->messageText->text(), "Something went wrong {n}");
+}
+
 TEST_F(Popup, ErrorsLeadWhereTheirRowSays) {
     boot();
     Scenes::Load("Music");
