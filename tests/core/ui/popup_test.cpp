@@ -8,6 +8,7 @@
 #include "core/ui/loader/loader_manager.h"
 #include "core/ui/popup/error_manager.h"
 #include "core/ui/popup/popup_manager.h"
+#include "core/ui/popup/popup_tween.h"
 #include "net/connexions.h"
 #include "platform/scene/scene_manager.h"
 
@@ -38,6 +39,7 @@ TEST_F(Popup, AnActionRunsOnceAndOnlyWhenThePanelHasLeft) {
     open("Sure?", [&] { ++runs; });
     EXPECT_EQ(driver->text("firstButton"), "OK");
     EXPECT_FALSE(driver->shows("secondButton"));
+    EXPECT_FLOAT_EQ(PopupManager::instance->popupTween->background->opacity(), 0.6F);
 
     driver->tap("firstButton");
     EXPECT_FALSE(PopupManager::isOpen);
