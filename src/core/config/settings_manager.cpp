@@ -76,11 +76,7 @@ void setTemplateType(int number) {
 void setSceneRules(const Json& rules) {
     As::require(rules.is_object(), "an object");
     for (const auto& [scene, value] : Utils::CastDict(rules)) {
-        std::optional<int> code;
-        try {
-            code = As::integer(value);
-        } catch (const std::invalid_argument&) {
-        }
+        const std::optional<int> code = intOf(value);
         if (code && SceneRule::serverMatching.contains(*code))
             S::BannersSettings::sceneRules[scene] = SceneRule::serverMatching[*code];
     }
