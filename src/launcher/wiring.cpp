@@ -2,12 +2,14 @@
 
 #include "core/app/game_manager.h"
 #include "core/app/scenes.h"
+#include "launcher/game_actions.h"
 #include "model/catalogue/movie_music_manager.h"
 #include "model/experience/experience_manager.h"
 #include "model/match/fiche_film.h"
 #include "model/match/match_manager.h"
 #include "net/connexions.h"
 #include "promo/ads/ad_manager.h"
+#include "promo/carousel/action_manager.h"
 #include "promo/carousel/banner_builder.h"
 #include "promo/carousel/promo_storage.h"
 #include "promo/notices/interstitial_system.h"
@@ -28,6 +30,7 @@ void connectPromotion() {
     Connexions::OnAdResetNeeded.add(app, [] { AdManager::instance()->Reset(); });
     Connexions::OnAdServiceStopNeeded.add(app, [] { AdManager::instance()->StopUntilSettingsLoaded(); });
 
+    ActionManager::gameAction = gameAction;
     OnPromoListReceived.add(app, BannerBuilder::SetList);
     Connexions::takePromoCounters = [](Connexions::PromoCounter kind) {
         const bool seen = kind == Connexions::PromoCounter::Seen;

@@ -50,6 +50,12 @@ public:
     ReponseReceived OnCnxListExpediteurs, OnCnxGetMessages, OnCnxGetMessagesAmis, OnCnxEnvoiMessage,
         OnCnxEffacerMessage, OnCnxBloquerJoueur;
 
+    // A post that ends without reaching its router, with its label and number: lost on the way, timed out, stopped by
+    // a general error, or dropped with the re-login it waited for. Its sender's event never comes.
+    Event<QString, int> OnPostFailed;
+    // The number of the last post sent.
+    int lastPost() const { return IDT; }
+
     // A player is logged in.
     bool cnxOk = false;
     // The lobby came with the login answer and has not been shown yet.
@@ -98,7 +104,7 @@ public:
     void SendPackage(const ServerPackage& package);
 
     // Account. `pass` is a digest; `invite` is "1" for a guest, "0" for anyone else, empty to ask the player record;
-    // `type` is "identif" or "inscrip".
+    // `type` is "identif" or "inscrip". It ends a silent re-login that is still pending.
     void CnxConnexion(QString email, QString pass, const QString& invite, const QString& type);
     void CnxDeconnexion();
     void CnxCreerCompte(const QString& pseudo, const QString& mail, const QString& mdp);
@@ -190,7 +196,10 @@ private:
     void reconnexion();
     void OnPlayerLogin(int errorCode);
     std::vector<ServerPost> endReconnexion();
+    void dropWaitingPosts();
+    void failPost(const ServerPost& post) const;
 
+    void login(QString email, QString pass, const QString& invite, const QString& type);
     void sendLoginRequest(const QString& email, const QString& pass, const QString& invite, const QString& type);
     void onNotificationRegistrationIdReceived(const QString& providerName, const QString& registrationId);
     void chooseNotifications(int choice, const QString& registrationId);

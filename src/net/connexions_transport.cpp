@@ -69,6 +69,7 @@ void Connexions::sendServerRequest(const QString& label, Json batch, ResponseRou
     Log::Info("Server ->", text);
 
     ServerPost post{.counter = ++IDT,
+                    .label = label,
                     .form = {},
                     .router = std::move(router),
                     .onError = std::move(onError),
@@ -106,6 +107,7 @@ Routine Connexions::exchange(ServerPost post) {
     } else {
         Log::Info("Serveur", "TIMEOUT ABORT !");
         OnCnxErreurGenerale.raise(TimeoutError);
+        failPost(post);
     }
 }
 
@@ -114,6 +116,7 @@ void Connexions::receiveResponse(const ServerPost& post, const HttpRequest& resp
         Log::Info("Serveur", "Erreur de connexion : " + response.error());
         if (post.onError)
             post.onError(response.error());
+        failPost(post);
         return;
     }
     if (!post.router)
@@ -123,6 +126,7 @@ void Connexions::receiveResponse(const ServerPost& post, const HttpRequest& resp
     const auto envelope = parseJson(response.text());
     if (!envelope || !envelope->is_object()) {
         reportUnreadableAnswer();
+        failPost(post);
         return;
     }
     try {
@@ -130,6 +134,7 @@ void Connexions::receiveResponse(const ServerPost& post, const HttpRequest& resp
     } catch (const std::exception& failure) {
         Log::Exception("Serveur", failure);
         reportUnreadableAnswer();
+        failPost(post);
     }
 }
 
@@ -144,6 +149,7 @@ void Connexions::readEnvelope(const ServerPost& post, const Json& envelope) {
     }
     if (*code != 0) {
         OnCnxErreurGenerale.raise(*code);
+        failPost(post);
         return;
     }
 
@@ -164,18 +170,22 @@ void Connexions::readEnvelope(const ServerPost& post, const Json& envelope) {
 void Connexions::onLoginExpired(const ServerPost& post, int code) {
     const auto exhausted = [](const ServerPost& waiting) { return waiting.relogins >= MaxRelogins; };
     if (_awaitingReloginAnswer) {
-        if (exhausted(post))
+        if (exhausted(post)) {
             OnCnxErreurGenerale.raise(code);
-        else
+            failPost(post);
+        } else {
             ++_waitingPosts.emplace_back(post).relogins;
+        }
         return;
     }
 
     if (!post.isRelogin)
         _waitingPosts.push_back(post);
     if (tentativereco >= MaxRelogins || std::ranges::any_of(_waitingPosts, exhausted)) {
-        endReconnexion();
         OnCnxErreurGenerale.raise(code);
+        if (post.isRelogin)
+            failPost(post);
+        dropWaitingPosts();
         return;
     }
 
@@ -193,15 +203,16 @@ void Connexions::reconnexion() {
     players.setToken({});
     _reloginEnd.cancel();
     _reloginEnd = listen(OnCnxConnexion, &Connexions::OnPlayerLogin);
-    CnxConnexion({}, {}, {}, "identif");
+    login({}, {}, {}, "identif");
 }
 
 void Connexions::OnPlayerLogin(int errorCode) {
-    auto posts = endReconnexion();
     if (errorCode != 0) {
+        dropWaitingPosts();
         GameManager::instance()->OpenErrorPopup(errorCode);
         return;
     }
+    auto posts = endReconnexion();
     std::ranges::sort(posts, {}, &ServerPost::counter);
     for (ServerPost& post : posts) {
         post.form.setField("token", GameManager::playersManager->Token());
@@ -216,4 +227,13 @@ std::vector<ServerPost> Connexions::endReconnexion() {
     recoencours = false;
     _awaitingReloginAnswer = false;
     return std::exchange(_waitingPosts, {});
+}
+
+void Connexions::dropWaitingPosts() {
+    for (const ServerPost& post : endReconnexion())
+        failPost(post);
+}
+
+void Connexions::failPost(const ServerPost& post) const {
+    OnPostFailed.raise(post.label, post.counter);
 }

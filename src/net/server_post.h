@@ -12,6 +12,7 @@ using TransportErrorHandler = std::function<void(const QString& error)>;
 // One request batch on its way to the game server, kept whole so that it can be posted again.
 struct ServerPost {
     int counter = 0;
+    QString label;
     Form form;
     ResponseRouter router;
     TransportErrorHandler onError;

@@ -131,6 +131,20 @@ TEST_F(Login, WithoutAServerTheGameSaysSoAndStaysUsable) {
     EXPECT_TRUE(logged("Fichier Localization : récupéré"));
 }
 
+TEST_F(Login, AFileServerThatNeverAnswersOnlyDelaysTheButtons) {
+    useRelay();
+    relay->setHandler([](Relay::Exchange& exchange) {
+        if (exchange.name.contains("/settings/"))
+            exchange.delay = std::chrono::hours(1);
+        else
+            exchange.forward();
+    });
+    start();
+    driver->until("GuestLogin", 15);
+    relay->setHandler({});
+    loginAsGuest();
+}
+
 TEST_F(Login, AnUnreadableOrEmptyAnswerIsNoLoginAndBringsTheButtonsBack) {
     useRelay();
     start();

@@ -12,6 +12,7 @@
 #include "model/messenger/mess_manager.h"
 #include "model/players/players_manager.h"
 #include "model/playlists/playlist_manager.h"
+#include "net/connexions.h"
 #include "promo/notices/interstitial_system.h"
 #include "screens/match/quiz/milestones.h"
 #include "support/match_steps.h"
@@ -262,6 +263,26 @@ TEST_F(Match, ResultsComeBackAtOnceWithTheSheetThatLedToTheSignIn) {
     driver->until("trackPanel", 1);
     EXPECT_EQ(GameManager::playersManager->FicheDuFilm->IdMusique, defi().Questions[3]->IdMusique);
     EXPECT_EQ(GameManager::playersManager->FicheDuFilm->Affiche, poster);
+}
+
+TEST_F(Match, ResultsAreAskedForAgainAfterASignInThatAPauseReloaded) {
+    acceptChallenge();
+    playTurn(*driver);
+    driver->tap("mainButton", 3);
+    driver->until("trackPanel");
+    driver->wait(0.6);
+    driver->tap("OpenDeezerAuth");
+    driver->until("MusicPartner");
+    driver->wait(2);
+    driver->suspend(1);
+    driver->wait(2);
+
+    int results = 0;
+    const Lifetime counting;
+    GameManager::cnx->OnCnxResultatPartie.add(counting, [&results] { ++results; });
+    driver->tap("back");
+    driver->until("GameQuizResults");
+    EXPECT_EQ(results, 1);
 }
 
 TEST_F(Match, FavouritesAreLimitedAndReachTheServer) {

@@ -236,6 +236,26 @@ TEST_F(Transport, KeepsTheWaitingPostWhenTheReloginCannotGetThrough) {
     EXPECT_THAT(*lobbyEvents, ElementsAre(0));
 }
 
+TEST_F(Transport, ALoginOfThePlayersOwnEndsAReloginThatCouldNotGetThrough) {
+    logIn();
+    QList<int> failedPosts;
+    cnx().OnPostFailed.add(recording, [&failedPosts](const QString&, int post) { failedPosts << post; });
+    peer.expect(Lobby, Expired);
+    peer.expect(Login, Reply::failure(500));
+    cnx().CnxLobby();
+    const int lobbyPost = cnx().lastPost();
+    driver->wait(2);
+
+    peer.expect(Login, loginAnswer("token-2"));
+    cnx().CnxConnexion("grace@example.org", "digest-of-grace", "0", "identif");
+    driver->wait(2);
+    EXPECT_EQ(DataStorage::GetString("EmailKS_42"), "grace@example.org");
+    EXPECT_EQ(DataStorage::GetString("Pass_42"), "digest-of-grace");
+    EXPECT_EQ(peer.received(Lobby).size(), 1);
+    EXPECT_THAT(*lobbyEvents, IsEmpty());
+    EXPECT_TRUE(failedPosts.contains(lobbyPost));
+}
+
 TEST_F(Transport, LogsBatchesAndAnswersWithoutTheirSecrets) {
     logIn();
     peer.expect("18");

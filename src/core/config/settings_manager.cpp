@@ -65,13 +65,20 @@ void setUrlProtocol(const QString& protocol) {
         S::urlProtocol = protocol;
 }
 
+// A template that names none shows no strip.
+void setTemplateType(int number) {
+    const bool named = number >= 0 && number < Utils::CountEnum<TemplateType>();
+    S::BannersSettings::templateType = named ? TemplateType(number) : TemplateType::None;
+}
+
+// A code that is no number, or one that the table lacks, matches nothing: the scene keeps its rule and the rest of the
+// file is read.
 void setSceneRules(const Json& rules) {
     As::require(rules.is_object(), "an object");
     for (const auto& [scene, value] : Utils::CastDict(rules)) {
-        const int code = As::integer(value);
-        As::require(code >= 0 && code <= 255, "a code from 0 to 255");
-        if (SceneRule::serverMatching.contains(code))
-            S::BannersSettings::sceneRules[scene] = SceneRule::serverMatching[code];
+        const std::optional<int> code = intOf(value);
+        if (code && SceneRule::serverMatching.contains(*code))
+            S::BannersSettings::sceneRules[scene] = SceneRule::serverMatching[*code];
     }
 }
 
@@ -153,7 +160,7 @@ const Keys& settingsFile() {
                           {"malus", As::realOfText, S::Scoring::malus},
                           {"bonusConsecutif", As::listOf<As::integerOfText>, S::Scoring::bonusConsecutif},
                           {"minimum", As::integerOfText, S::Scoring::minimum}}),
-        group("BannersSettings", {enumeration("template", S::BannersSettings::templateType),
+        group("BannersSettings", {{"template", As::integer, setTemplateType},
                                   {"reducePromo", As::boolean, S::BannersSettings::reducePromo},
                                   {"sceneRules", setSceneRules},
                                   {"adAreaHeight", As::real, S::BannersSettings::adAreaHeight}}),

@@ -15,18 +15,23 @@ Translator::Translator() {
         });
 }
 
+bool Translator::hasLabel() const {
+    return object() && object()->metaObject()->indexOfProperty("text") >= 0;
+}
+
 void Translator::onEnable() {
+    // Said once: without a label there is nothing to follow.
+    if (!hasLabel()) {
+        Console::warning("[Translator]\nMissing Text component");
+        return;
+    }
     TranslateText();
     listen(LanguageManager::OnLanguageChanged, [this] { TranslateText(); });
 }
 
 void Translator::TranslateText() {
-    if (key().isEmpty())
+    if (key().isEmpty() || !hasLabel())
         return;
-    if (!object() || object()->metaObject()->indexOfProperty("text") < 0) {
-        Console::warning("[Translator]\nMissing Text component");
-        return;
-    }
     QString text = translate(key());
     if (uppercase())
         text = Culture::locale().toUpper(text);

@@ -25,4 +25,5 @@ protected:
 
 private:
     void TranslateText();
+    bool hasLabel() const;
 };

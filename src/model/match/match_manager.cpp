@@ -6,7 +6,6 @@
 #include "core/l10n/translate.h"
 #include "core/storage/data_storage.h"
 #include "core/ui/loader/loader_manager.h"
-#include "core/ui/popup/error_manager.h"
 #include "core/ui/popup/popup_manager.h"
 #include "model/match/defi.h"
 #include "model/match/pre_defi.h"
@@ -33,11 +32,16 @@ MatchManager* MatchManager::instance() {
     return &manager;
 }
 
-// A request that fails on the way raises no event of its own. Its handler must not linger and take another's answer.
-Owner MatchManager::nextRequest() {
+// A request that fails on the way raises no event of its own. Its handler must not linger and take another's answer,
+// but an error that another request meets leaves it waiting for its own.
+Owner MatchManager::nextRequest(const QString& label) {
     static Lifetime request;
     request.endLifetime();
-    ErrorManager::OnOpen.once(request, [] { request.endLifetime(); });
+    GameManager::cnx->OnPostFailed.add(
+        request, [label, sentBefore = GameManager::cnx->lastPost()](const QString& failed, int post) {
+            if (failed == label && post > sentBefore)
+                request.endLifetime();
+        });
     return request;
 }
 
@@ -45,7 +49,7 @@ void MatchManager::PlayAction(const PreDefiPtr& entry) {
     LoaderManager::Play();
     instance()->playlist = entry->LaPlaylist;
     instance()->player = entry->Adversaire;
-    GameManager::cnx->OnCnxRepondreDefi.once(nextRequest(), onClickPlay);
+    GameManager::cnx->OnCnxRepondreDefi.once(nextRequest("CnxRepondre"), onClickPlay);
     entry->Jouer();
 }
 
@@ -78,7 +82,7 @@ void MatchManager::PlayAction(const PlayerPtr& opponent, bool saved) {
             return;
         }
     }
-    GameManager::cnx->OnCnxNouveauDefi.once(nextRequest(), getDefi);
+    GameManager::cnx->OnCnxNouveauDefi.once(nextRequest("CnxNouveauDefi"), getDefi);
     GameManager::playersManager->NouveauDefi(match.playlist->code, match.player, false);
 }
 
@@ -118,7 +122,7 @@ void MatchManager::cancelMatchThen(const Action& next) {
         next();
         return;
     }
-    GameManager::cnx->OnCnxLobby.once(nextRequest(), [next](int code) {
+    GameManager::cnx->OnCnxLobby.once(nextRequest("CnxActionDefi"), [next](int code) {
         if (code == 0) {
             next();
             return;
@@ -136,7 +140,7 @@ void MatchManager::retryMatch() {
         return;
     }
     LoaderManager::Play();
-    GameManager::cnx->OnCnxNouveauDefi.once(nextRequest(), getDefi);
+    GameManager::cnx->OnCnxNouveauDefi.once(nextRequest("CnxNouveauDefi"), getDefi);
     GameManager::cnx->CnxNouveauDefi(instance()->playlist->code, instance()->player, false, true);
 }
 

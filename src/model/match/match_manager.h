@@ -67,8 +67,8 @@ public:
     static void CreateSoloMatch();
 
 private:
-    // Owns the handler of the request about to leave, until an error popup or the request after it.
-    static Owner nextRequest();
+    // Owns the handler of the request about to leave under that label, until its post fails or the next request.
+    static Owner nextRequest(const QString& label);
     static void onClickPlay(int code);
     static void getDefi(int code);
     static void handleMusicUnavailableCountryError();

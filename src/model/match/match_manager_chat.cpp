@@ -48,7 +48,7 @@ Action MatchManager::GetChatAction(const PlayerPtr& opponent) {
 
 void MatchManager::whitelistThenChat(const PlayerPtr& opponent) {
     LoaderManager::Play();
-    GameManager::cnx->OnCnxBloquerJoueur.once(nextRequest(), [opponent](int code) {
+    GameManager::cnx->OnCnxBloquerJoueur.once(nextRequest("CnxBloquerJoueur"), [opponent](int code) {
         LoaderManager::Stop();
         if (code == 0)
             chatWithPlayer(opponent);

@@ -50,6 +50,11 @@ void MessManager::onEnable() {
     listen(cnx.OnCnxEffacerMessage, &MessManager::onMessageDeleted);
     listen(cnx.OnCnxBloquerJoueur, &MessManager::onJoueurBloqued);
     listen(cnx.OnCnxProfil, &MessManager::onProfilReceived);
+    // A switch lost on the way gets no answer, and another profile answer must not apply it.
+    listen(cnx.OnPostFailed, [this](const QString&, int post) {
+        if (post == _switchPost)
+            _pendingSwitchOff.reset();
+    });
     listen(cnx.OnCnxListExpediteurs, [this](int code) { OnListExpediteursReceived.raise(code); });
     listen(cnx.OnCnxGetMessages, [this](int code) {
         if (code != 0)
@@ -168,6 +173,7 @@ void MessManager::onJoueurBloqued(int code) {
 void MessManager::BloquerMessagerie(bool off) {
     _pendingSwitchOff = off;
     GameManager::cnx->CnxProfil(0, {}, off ? 0 : 1);
+    _switchPost = GameManager::cnx->lastPost();
 }
 
 void MessManager::onProfilReceived(int code) {

@@ -121,8 +121,9 @@ private:
     PlayerPtr _playerToDelete;
     PlayerPtr _playerToBlacklist;
     PlayerPtr _playerToDeBlacklist;
-    // Whether I asked for my messenger to be off, while that request is pending.
+    // Whether I asked for my messenger to be off, while that request is pending, and its post.
     std::optional<bool> _pendingSwitchOff;
+    int _switchPost = 0;
     int _messagesAutorized = -1;
     int _quotaTrad = 0;
     // 1 once I have accepted to pay.

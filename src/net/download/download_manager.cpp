@@ -63,10 +63,13 @@ void DownloadManager::startNextPack() {
         download(index, {Settings::timeout1}, &DownloadManager::onParallelResponse);
 }
 
-// A time-out is no failure: the request moves on to its next time-out, and at last to none.
+// A time-out moves the request on to its next time-out. The last attempt has the longer one, and a file server that
+// never answers fails it as an error would, so that the pack and those behind it go on.
 void DownloadManager::download(int index, Timeouts timeouts, ResponseDelegate onResponse) {
     WWWClient client(_attempts, _currentPack->Requests[index].Url);
-    if (!timeouts.isEmpty()) {
+    if (timeouts.isEmpty()) {
+        client.Timeout = Settings::timeout2;
+    } else {
         client.Timeout = timeouts.takeFirst();
         client.OnDisposed = [=, this, timeout = client.Timeout] {
             logRequest(index, QString("Timeout %1s").arg(timeout, 0, 'f', 1), LogType::Warning);

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int Attempts = 2;
+constexpr auto TimeoutError = "Timeout";
 
 QString prepareUrl(const QString& url) {
     const QString prepared = Utils::SetUniqueUrl(url);
@@ -52,9 +53,21 @@ Routine watchedAttempt(HttpRequest::Ptr request, float timeout) {
         logError(*request);
 }
 
+// Start-up waits on its texts, so they are looked at every frame. A server that never answers fails them as an error
+// would, after the time-out of a picture's attempt.
+Routine finishedOrTimedOut(HttpRequest::Ptr request, float timeout) {
+    const double start = Clock::time();
+    while (!request->isDone()) {
+        if (Clock::time() - start >= timeout)
+            request->giveUp(TimeoutError);
+        else
+            co_await nextFrame();
+    }
+}
+
 Routine downloadText(QString url, NetworkManager::TextCallback done, NetworkManager::ErrorCallback fail) {
     const auto request = HttpRequest::get(url);
-    co_await HttpRequest::finished(request);
+    co_await finishedOrTimedOut(request, Settings::timeout2);
     if (succeeded(*request)) {
         Log::Info("Network <-", request->text());
         if (done)

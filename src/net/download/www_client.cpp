@@ -22,10 +22,15 @@ Routine WWWClient::watch(WWWClient client) {
     Attempt& attempt = *client._attempt;
     const double start = Clock::time();
     while (!attempt.disposed && !attempt.request->isDone()) {
-        if (client.Timeout > 0 && Clock::time() - start >= client.Timeout)
-            attempt.disposed = true;
-        else
+        if (client.Timeout > 0 && Clock::time() - start >= client.Timeout) {
+            // With nobody to take over, the time-out is the attempt's failure.
+            if (client.OnDisposed)
+                attempt.disposed = true;
+            else
+                attempt.request->giveUp("Timeout");
+        } else {
             co_await nextFrame();
+        }
     }
     co_await nextFrame();
 

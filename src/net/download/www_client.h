@@ -15,7 +15,7 @@ public:
     float Timeout = -1;
     FinishedDelegate OnDone;
     FinishedDelegate OnFail;
-    // Called in place of the other two after a time-out or Dispose().
+    // Called in place of the other two after a time-out or Dispose(). Without it a time-out calls OnFail.
     Action OnDisposed;
 
     void AddHeader(const QString& name, const QString& value) { Headers.insert(name, value); }

@@ -63,11 +63,24 @@ HttpRequest::HttpRequest(QString url, QNetworkReply* reply) : _url(std::move(url
 }
 
 HttpRequest::~HttpRequest() {
-    if (!_reply)
+    abort();
+}
+
+void HttpRequest::giveUp(const QString& reason) {
+    if (_done)
         return;
-    QObject::disconnect(_reply, &QNetworkReply::finished, _reply, nullptr);
-    _reply->abort();
-    _reply->deleteLater();
+    abort();
+    _done = true;
+    _error = reason;
+}
+
+void HttpRequest::abort() {
+    QNetworkReply* reply = std::exchange(_reply, nullptr);
+    if (!reply)
+        return;
+    QObject::disconnect(reply, &QNetworkReply::finished, reply, nullptr);
+    reply->abort();
+    reply->deleteLater();
 }
 
 void HttpRequest::collect() {

@@ -38,6 +38,9 @@ public:
     const QByteArray& bytes() const { return _bytes; }
     QString text() const { return QString::fromUtf8(_bytes); }
 
+    // Stops a transfer that is still under way, which then counts as done with this error.
+    void giveUp(const QString& reason);
+
     // Forgets cached responses, connections and cookies.
     static void clearCache();
 
@@ -47,6 +50,7 @@ public:
 private:
     HttpRequest(QString url, QNetworkReply* reply);
     void collect();
+    void abort();
 
     QString _url;
     QPointer<QNetworkReply> _reply;

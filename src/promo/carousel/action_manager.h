@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/json.h"
 #include "platform/time/event.h"
 
 #include <QString>
@@ -13,4 +14,9 @@ public:
     // For Game the text is a JSON record that names a place in the game; otherwise it is an address to open.
     // The result is empty when the text leads nowhere.
     static Action GetAction(ActionType type, const QString& text);
+    // Opens the address, with "{lang}" standing for the player's language.
+    static Action OpenAddress(const QString& address);
+
+    // For the floor above, which knows the screens; launcher/wiring.cpp sets it. Reads a game record.
+    static inline std::function<Action(const Json& record)> gameAction;
 };

@@ -172,8 +172,10 @@ TEST_F(SettingsFile, ReadsTheKeysWithRulesOfTheirOwn) {
         "BannersSettings": {"template": 3, "sceneRules": {"Lobby": 10, "GameQuiz": "11", "GameChoice": 7}},
         "Advertising": {"network": 2, "Facebook": {"BannerScreenSizeEdge": 700}},
         "Audio": {"Streaming": {"provider": 0}}, "Translation": {"version": "2.1"}, "unknown": 1})");
-    SettingsManager::ReplaceSettings(R"({"BannersSettings": {"template": 4}, "Audio": {"Streaming": {"provider": 5}},
-        "Advertising": {"Facebook": {"BannerScreenSizeEdge": 0}}, "Edito": {"enableModule": true}})");
+    // Scene-rule codes that are no small numbers match nothing, and the rest of the file is read all the same.
+    SettingsManager::ReplaceSettings(R"({"BannersSettings": {"sceneRules": {"GameQuiz": "x", "Lobby": 256}},
+        "Advertising": {"interstitialRate": "2", "Facebook": {"BannerScreenSizeEdge": 0}},
+        "Audio": {"Streaming": {"provider": 5}}, "Edito": {"enableModule": true}})");
 
     EXPECT_EQ(S::allowedProviderIds, QStringList{"2"});
     EXPECT_TRUE(S::debug() && S::CnxVerbose() && S::enableHumlark());
@@ -186,15 +188,20 @@ TEST_F(SettingsFile, ReadsTheKeysWithRulesOfTheirOwn) {
     EXPECT_EQ(rules["GameLoading"], SceneRule::noPromoRule);
     EXPECT_FALSE(rules.contains("GameChoice"));
     EXPECT_EQ(S::Advertising::network(), 2);
+    EXPECT_EQ(S::Advertising::interstitialRate, 2);
     EXPECT_EQ(S::Advertising::Facebook::bannerScreenSizeEdge, 700);
     EXPECT_FALSE(S::Audio::streaming());
     EXPECT_EQ(S::Translation::translationVersion, QVersionNumber(2, 1));
     EXPECT_FALSE(S::Edito::enableModule);
+
+    for (const int number : {4, -1}) {
+        set("BannersSettings/template", number);
+        EXPECT_EQ(S::BannersSettings::templateType, TemplateType::None) << number;
+    }
 }
 
 TEST_F(SettingsFile, StopsAtTheFirstFaultAndKeepsWhatCameBefore) {
     for (const char* file : {"", "[]", R"({"Star": null})", R"({"Translation": {"version": "1"}})",
-                             R"({"BannersSettings": {"sceneRules": {"Lobby": 256}}})",
                              R"({"Solo": {"maxMatches": 9}, "answerTime": 12,
                                  "Scoring": {"minimum": 1, "bonusConsecutif": [1, "x"], "seuil": 3}})"})
         EXPECT_THROW(SettingsManager::ReplaceSettings(file), std::invalid_argument) << file;

@@ -95,4 +95,12 @@ TEST_F(LanguageTest, ATranslatorFollowsItsKeyAndTheLanguageWhileActive) {
     EXPECT_EQ(text(), "ETE");
 }
 
+TEST_F(LanguageTest, ATranslatorWithoutALabelSaysSoOnce) {
+    auto& languages = start("fr_FR");
+    create(R"(Item { Translator { key: "hello" } })");
+    languages.SetLanguage("EN");
+    languages.SetLanguage("FR");
+    EXPECT_EQ(log.filter("Missing Text component").size(), 1);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/ui/loader/loader_manager.h"
 #include "core/ui/popup/error_manager.h"
 #include "core/ui/popup/popup_manager.h"
+#include "core/ui/popup/popup_tween.h"
 #include "net/connexions.h"
 #include "platform/scene/scene_manager.h"
 
@@ -38,6 +39,7 @@ TEST_F(Popup, AnActionRunsOnceAndOnlyWhenThePanelHasLeft) {
     open("Sure?", [&] { ++runs; });
     EXPECT_EQ(driver->text("firstButton"), "OK");
     EXPECT_FALSE(driver->shows("secondButton"));
+    EXPECT_FLOAT_EQ(PopupManager::instance->popupTween->background->opacity(), 0.6F);
 
     driver->tap("firstButton");
     EXPECT_FALSE(PopupManager::isOpen);
@@ -92,6 +94,14 @@ TEST_F(Popup, EveryErrorHasWordingInBothLanguages) {
         EXPECT_TRUE(messages.values().join(' ').contains("77"));
     }
     EXPECT_EQ(driver->text("debugErrorText"), "47");
+}
+
+TEST_F(Popup, AnErrorWithoutWordingShowsTheDefaultTextAsItStands) {
+    boot();
+    LanguageManager::instance->Init(
+        ",english\r\n,EN\r\nDefaultError.titre,Oh\r\nDefaultError,Something went wrong {n}");
+    ErrorManager::Open(Common, 17);
+    EXPECT_EQ(PopupManager::instance->messageText->text(), "Something went wrong {n}");
 }
 
 TEST_F(Popup, ErrorsLeadWhereTheirRowSays) {

@@ -114,6 +114,15 @@ TEST_F(MatchManagerTest, ACancellationLostOnTheWayIsNotFollowedUpByALaterLobby) 
     EXPECT_THAT(posts(), testing::ElementsAre("8,1,9", "16"));
 }
 
+TEST_F(MatchManagerTest, AReplyWaitsForItsOwnAnswerThroughAnotherRequestsError) {
+    peer.expect("59", Reply::failure(500));
+    peer.expect("17,1,9", R"({"err17": 19})");
+    cnx().CnxNbDefisEnAttente();
+    MatchManager::PlayAction(lobbyEntry(opponent("7")));
+    exchange();
+    EXPECT_EQ(driver->text("messageText"), translate("PasAMonTourError"));
+}
+
 TEST_F(MatchManagerTest, UnavailableMusicAgainstNobodyHasNothingToCancel) {
     meetUnavailableMusic(nullptr);
     peer.expect("8,1", R"({"err8": 46})");

@@ -102,6 +102,20 @@ TEST_F(MessengerTest, OnlyItsOwnProfileAnswerSwitchesTheMessenger) {
     EXPECT_THAT(codes, ElementsAre(3, 0));
 }
 
+TEST_F(MessengerTest, ASwitchLostOnTheWayIsNotAppliedByTheNextProfileAnswer) {
+    const auto& codes = record(messenger().OnMessagerieBloqued);
+    for (const auto& [lost, tries] : {std::pair{Reply::failure(500), 1}, {Reply::silence(), 2}}) {
+        peer.expect("18", lost, tries);
+        peer.expect("18");
+        messenger().BloquerMessagerie(true);
+        driver->wait(16);
+        players().SetNotification(0);
+        exchange();
+        EXPECT_TRUE(MessManager::isEnabled());
+    }
+    EXPECT_THAT(codes, testing::IsEmpty());
+}
+
 TEST_F(MessengerTest, ASenderLeavesTheListOnceHisConversationIsDeleted) {
     const PlayerPtr bob = opponent("7");
     messenger().AddExpediteur(bob);

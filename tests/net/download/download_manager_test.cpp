@@ -52,19 +52,28 @@ TEST_F(DownloadQueue, AnEmptyPackCompletesAtOnce) {
     EXPECT_THAT(heard, ElementsAre("complete"));
 }
 
-TEST_F(DownloadQueue, ATimeOutOnlyLengthensTheWaitUntilTheOwnerLeaves) {
-    Lifetime screen;
+TEST_F(DownloadQueue, ASilentServerLengthensTheWaitThenFailsThePack) {
     peer.expect("/a", Reply::silence(), 3);
-    peer.expect("/c");
-    execute("a", screen);
-    execute("b", screen);
-    execute("c");
-    for (const auto& [seconds, attempts] : {std::pair{4.9, 1}, {0.3, 2}, {9.7, 2}, {0.4, 3}, {30.0, 3}}) {
+    peer.expect("/b");
+    execute("a");
+    execute("b");
+    for (const auto& [seconds, attempts] : {std::pair{4.9, 1}, {0.3, 2}, {9.7, 2}, {0.4, 3}, {9.5, 3}}) {
         driver->wait(seconds);
         EXPECT_EQ(peer.received().size(), attempts);
     }
     EXPECT_THAT(heard, IsEmpty());
+    driver->wait(1);
+    EXPECT_THAT(heard, ElementsAre("a0 failed", "error", "b0", "complete"));
+}
 
+TEST_F(DownloadQueue, APackWaitingOnASilentServerGivesWayWhenItsOwnerLeaves) {
+    Lifetime screen;
+    peer.expect("/a", Reply::silence());
+    peer.expect("/c");
+    execute("a", screen);
+    execute("b", screen);
+    execute("c");
+    driver->wait(1);
     screen.endLifetime();
     driver->wait(1);
     EXPECT_THAT(heard, ElementsAre("c0", "complete"));

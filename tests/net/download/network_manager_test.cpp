@@ -36,6 +36,19 @@ TEST_F(Downloads, TextIsTriedOnceAndSurvivesASceneChange) {
     EXPECT_THAT(peer.last("/terms").target.toStdString(), MatchesRegex(R"(/terms\?v=1&uid=[0-9]+)"));
 }
 
+TEST_F(Downloads, TextFromAServerThatNeverAnswersFailsAfterTheLongTimeOut) {
+    QStringList heard;
+    const auto done = [&heard](const std::optional<QString>& text) { heard << text.value_or("nothing"); };
+    peer.expect("/settings.json", Reply::silence(), 2);
+    NetworkManager::DownloadText(peer.url() + "/settings.json", done);
+    NetworkManager::DownloadText(peer.url() + "/settings.json", done,
+                                 [&heard](const QString& error) { heard << error; });
+    driver->wait(9.9);
+    EXPECT_THAT(heard, IsEmpty());
+    driver->wait(0.2);
+    EXPECT_THAT(heard, ElementsAre("nothing", "Timeout"));
+}
+
 TEST_F(Downloads, PictureGetsASecondChanceAtTheSameAddress) {
     QList<QSize> sizes;
     const auto done = [&sizes](const Sprite& picture) { sizes << (picture ? picture.size() : QSize()); };

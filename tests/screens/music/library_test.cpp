@@ -218,6 +218,28 @@ TEST_F(MusicLibrary, APendingLikeEndsWhenThePlayerGoesElsewhere) {
     EXPECT_EQ(MovieMusicManager::forceLike, LikeType::None);
 }
 
+TEST_F(MusicLibrary, ALikePendingFromTheSignInSurvivesARefusedView) {
+    SceneManager::add("MusicPartner", QUrl("qrc:/qt/qml/Leitmotif/screens/music/partner/MusicPartnerScene.qml"));
+    peer.allow("/*", "<html></html>");
+    open(tracks(1));
+    tapAndWait("mainButton");
+    Scenes::Load("MusicPartner");
+    driver->until("webPage");
+    MovieMusicManager::forceLike = LikeType::Like;
+
+    peer.expect("27", R"({"err27": 3})");
+    MusicScript::resetScene = false;
+    Scenes::GoBack();
+    driver->wait(1);
+    ASSERT_TRUE(PopupManager::isOpen);
+    tapAndWait("firstButton");
+
+    peer.expect("68", Reply::json({{"rep68", {{"tab_musiques", Json::array({track(1)})}}}}));
+    peer.expect("12");
+    tapAndWait("GoToLastTracksTab", 0, 2);
+    EXPECT_EQ(peer.last("12").batch().at("12").at("jaime"), "1");
+}
+
 TEST_F(MusicLibrary, TheSignInCanStillBeLeftAfterAnUnreadableAnswer) {
     SceneManager::add("MusicPartner", QUrl("qrc:/qt/qml/Leitmotif/screens/music/partner/MusicPartnerScene.qml"));
     peer.allow("/*", "<html></html>");

@@ -6,7 +6,7 @@ import Leitmotif
 Item {
     anchors.fill: parent
 
-    PopupTween { id: tween; background: shade; popup: panel; backgroundAlpha: 0.8 }
+    PopupTween { id: tween; background: shade; popup: panel }
 
     PopupManager {
         defaultIcon: "art/popup/info"

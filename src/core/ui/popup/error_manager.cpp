@@ -101,11 +101,17 @@ const ServerError& findRow(ErrorManager::ErrorType type, int code) {
     return row == table.end() ? commonErrors.at(0) : row->second;
 }
 
-QString wording(const QString& key, const QString& suffix) {
+// The key's own text, or its "Skin." form's; empty when neither has one.
+QString ownWording(const QString& key, const QString& suffix) {
     for (const QString& candidate : {key, QString("Skin." + key)})
         if (QString text = translate(candidate + suffix); !text.isEmpty())
             return text;
-    return translate("DefaultError" + suffix);
+    return {};
+}
+
+QString wording(const QString& key, const QString& suffix) {
+    const QString text = ownWording(key, suffix);
+    return text.isEmpty() ? translate("DefaultError" + suffix) : text;
 }
 
 } // namespace
@@ -121,8 +127,11 @@ void ErrorManager::Open(ErrorType type, int code, bool noAction) {
 
     const ServerError& row = findRow(type, code);
     const Action closeAction = noAction ? nullptr : row.action;
-    QString text = wording(row.translationCode, {});
-    if (row.n)
+    // The default text is shown as it stands: its placeholders are not the row's.
+    QString text = ownWording(row.translationCode, {});
+    if (text.isEmpty())
+        text = translate("DefaultError");
+    else if (row.n)
         text.replace("{n}", row.n());
 
     LoaderManager::Stop();

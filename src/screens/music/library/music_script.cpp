@@ -37,8 +37,10 @@ void MusicScript::onEnable() {
     listen(SlideEvent::OnSlideCompleted, &MusicScript::onSwipe);
     listen(ErrorManager::OnOpen, [this] {
         setLoading(false);
-        // Left pending, the like would land on whichever track opens next.
-        MovieMusicManager::forceLike = LikeType::None;
+        // Left pending, the like would land on whichever track opens next. The like asked for before the partner
+        // sign-in waits for its own track, which opens again with the next view.
+        if (!_reopensTrack)
+            MovieMusicManager::forceLike = LikeType::None;
     });
     listenToTracks();
 }
@@ -60,7 +62,8 @@ void MusicScript::start() {
         selectView = DefaultView;
 
     // Back in the catalogue, the panel's track is the very record that the list and the like's answer update.
-    if (returnsToTrack()) {
+    _reopensTrack = returnsToTrack();
+    if (_reopensTrack) {
         MovieMusicManager::movies.insert(_movieRequested->id, _movieRequested);
         MovieMusicManager::musics.insert(_musicRequested->id, _musicRequested);
     }
@@ -159,6 +162,7 @@ void MusicScript::setList() {
 
     if (returnsToTrack())
         OnItemClicked.raise(_movieRequested, _musicRequested);
+    _reopensTrack = false;
 }
 
 void MusicScript::displayPage(int page) {

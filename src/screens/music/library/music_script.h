@@ -114,4 +114,6 @@ private:
     // The next page is shown without a slide.
     bool _forceDisplay = false;
     bool _leaveScene = false;
+    // Back from the partner sign-in, until the panel of the track it came from opens again.
+    bool _reopensTrack = false;
 };

@@ -80,8 +80,11 @@ void MusicPartnerScript::onAccountState(int code) {
     if (code != 0)
         return GameManager::instance()->OpenErrorPopup(code);
 
-    const bool fromResults = Scenes::previousSceneName == "GameQuizResults";
-    if (fromResults || Scenes::previousSceneName == "Music")
+    // A pause reloads this screen, which is then its own previous scene: the history still knows the way back.
+    const QStringList& history = Scenes::history();
+    const QString origin = history.value(history.size() - 2);
+    const bool fromResults = origin == "GameQuizResults";
+    if (fromResults || origin == "Music")
         MovieMusicManager::forceLike = MovieMusicManager::deezerAuthenticated() ? LikeType::Like : LikeType::None;
     if (!fromResults)
         return Scenes::GoBack();
