@@ -1,6 +1,7 @@
 #include "model/editorial/edito_handler.h"
 #include "support/journey_test.h"
 
+#include "core/app/scenes.h"
 #include "core/config/settings.h"
 #include "drive/scene_probe.h"
 
@@ -65,6 +66,17 @@ TEST_F(Editorial, AMissingFileFallsBackToEnglish) {
     openSummary();
     EXPECT_EQ(driver->text("title"), "<i>Gala</i>");
     EXPECT_FALSE(driver->shows("flag"));
+}
+
+TEST_F(Editorial, WhenNoFileCanBeHadTheLobbyStaysAndOffersThePagesNoMore) {
+    loginAsGuest();
+    for (const char* language : {"en", "fr"})
+        server.overlay(QString("files/edito/edito_%1.json").arg(language), {});
+    driver->tap("editoButton");
+    driver->wait(2);
+    EXPECT_EQ(Scenes::activeSceneName(), "Lobby");
+    EXPECT_FALSE(driver->shows("editoButton"));
+    inspect("lobby_without_editorial");
 }
 
 TEST_F(Editorial, ShownAtStartItLeadsOnToTheLobby) {

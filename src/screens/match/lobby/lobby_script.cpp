@@ -70,9 +70,13 @@ void LobbyScript::onEnable() {
     listen(GameManager::cnx->OnCnxLobby, &LobbyScript::buildLists);
     showAgainOnFailure(*this, globalPanel);
     if (Settings::Edito::enableModule)
-        listen(EditoHandler::OnDataChanged, [] {
+        listen(EditoHandler::OnDataChanged, [this] {
             LoaderManager::Stop();
-            Scenes::Load("EditoSummary");
+            // Both files may have failed, which switches the editorial pages off for the rest of the run.
+            if (Settings::Edito::enableModule)
+                return Scenes::Load("EditoSummary");
+            for (QQuickItem* item : {editoButton, tutoEditoButton})
+                item->setVisible(false);
         });
     MatchPanelSystem::Initialize(skin);
 }
