@@ -55,9 +55,11 @@ Player accountHolder(Call& call, const Parameters& in) {
     return player.value();
 }
 
+// The id is public: the business token that the Graph gave the game for this user is the proof.
 Player facebookUser(Call& call, const Parameters& in) {
     const std::string id = in.text("idfb");
-    require(isFacebookId(id), Error::FacebookAccount);
+    require(isFacebookId(id) && sameSecret(in.text("token_for_business"), call.game.businessToken(id)),
+            Error::FacebookAccount);
     const auto known = call.game.players.named(id);
     Player player = known ? *known : newcomer(call, in);
     require(!player.house, Error::FacebookAccount);

@@ -15,11 +15,30 @@ TEST_F(Accounts, BadCredentialsAreRefused) {
         {credentials("eve", "inscrip", "not a digest"), 32},
         {credentials("' OR ''='", "identif"), 2},
         {{{"invite", "0"}}, 2},
-        {{{"invite", "0"}, {"idfb", "9001"}}, 24}, // a house player
+        {facebookCredentials(server, "9001"), 24}, // a house player
         {{{"invite", "0"}, {"idfb", ann.code}}, 24},
     };
     for (const auto& [login, error] : cases)
         EXPECT_EQ(Client{server}.logIn(login), Json({{"err_ge", 0}, {"err0", error}})) << login;
+}
+
+TEST_F(Accounts, AFacebookLoginNeedsTheBusinessTokenOfThatUser) {
+    Client fay{server};
+    const Json asFay = facebookCredentials(server, "42");
+    const std::string code = fay.logIn(asFay).at("rep0").at("code_j");
+    fay.ask(54, {{"pseudo", "Fay"}});
+
+    Json otherToken = asFay;
+    otherToken["token_for_business"] = facebookCredentials(server, "43")["token_for_business"];
+    for (const Json& forged : {Json{{"invite", "0"}, {"idfb", "42"}}, Json{{"invite", "0"}, {"idfb", "43"}},
+                               Json{{"invite", "0"}, {"idfb", "42"}, {"token_for_business", "x"}}, otherToken})
+        EXPECT_EQ(Client{server}.logIn(forged), Json({{"err_ge", 0}, {"err0", 24}})) << forged;
+
+    server.restart();
+    EXPECT_EQ(Client{server}.logIn(asFay).at("rep0").at("code_j"), code) << "the key lasts";
+    EXPECT_EQ(Client{server}.logIn(facebookCredentials(server, "43")).at("rep0").at("nb_cx"), "1")
+        << "the refused login made nobody";
+    EXPECT_EQ(ann.ask(38, {{"code_joueur", "42"}})["nom_adv"], "Fay");
 }
 
 TEST_F(Accounts, AGuestIsKnownByHisInstallationAndKeepsEverythingOnSigningUp) {

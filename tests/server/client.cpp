@@ -55,6 +55,11 @@ Json credentials(const std::string& name, const char* type, const std::string& d
     return {{"email", name + "@example.org"}, {"mdp", digest}, {"invite", "0"}, {"type", type}};
 }
 
+Json facebookCredentials(const RunningServer& server, const std::string& id) {
+    const auto graph = server.get("/graph/me?fields=token_for_business&access_token=standin-" + id);
+    return {{"invite", "0"}, {"idfb", id}, {"token_for_business", Json::parse(graph.body).at("token_for_business")}};
+}
+
 Json answersTo(const Json& challenge, const std::string& pattern) {
     constexpr int streakBonus[] = {0, 0, 300, 300, 600, 900};
     Json answers = none;

@@ -40,6 +40,8 @@ struct Client {
 };
 
 Json credentials(const std::string& name, const char* type, const std::string& digest = password);
+// A login as the Facebook user of that id, with the business token that the Graph gives for him.
+Json facebookCredentials(const RunningServer& server, const std::string& id);
 Json answersTo(const Json& challenge, const std::string& pattern);
 
 // The values of one key in a list of records.

@@ -61,7 +61,7 @@ TEST_F(Social, AHousePlayerAnswersWithSomethingThatCanBeTranslated) {
 
 TEST_F(Social, FacebookUsersAreFriendsAndCanBeChallengedByTheirId) {
     Client fay{server};
-    fay.logIn({{"invite", "0"}, {"idfb", "42"}});
+    fay.logIn(facebookCredentials(server, "42"));
     EXPECT_EQ(fay.ask(10, {{"prenom", "Fay"}, {"nom", "Émery"}})["pseudo"], "Fay É.");
     const Json profile = Json::parse(server.get("/graph/me?fields=id&access_token=standin-7&name=Gus Van Sant").body);
     EXPECT_EQ(profile["last_name"], "Van Sant");
