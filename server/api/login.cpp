@@ -134,8 +134,10 @@ Json createAccount(Call& call, const Parameters& in) {
     return enter(call, in, player, true);
 }
 
+// What follows in the batch no longer runs as him.
 Json logOut(Call& call, const Parameters&) {
     call.game.players.closeSession(call.token);
+    call.me = Player();
     return noPayload();
 }
 

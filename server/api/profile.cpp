@@ -71,6 +71,8 @@ Json editProfile(Call& call, const Parameters& in) {
     if (in.has("mdp")) {
         require(!me.passwordHash.empty() && isPasswordDigest(in.text("mdp")), Error::Password);
         me.passwordHash = hashPassword(in.text("mdp"));
+        // Whoever learnt the old password is logged out with it.
+        call.game.players.closeOtherSessions(me.id, call.token);
     }
     call.me = me;
     return noPayload();

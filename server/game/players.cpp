@@ -86,6 +86,10 @@ void Players::closeSession(const std::string& token) {
     _database.run("DELETE FROM sessions WHERE token_hash = ?", {fingerprint(token)});
 }
 
+void Players::closeOtherSessions(PlayerId id, const std::string& kept) {
+    _database.run("DELETE FROM sessions WHERE player = ? AND token_hash != ?", {id, fingerprint(kept)});
+}
+
 std::optional<Player> Players::loggedInWith(const std::string& token) {
     return find("id = (SELECT player FROM sessions WHERE token_hash = ?)", fingerprint(token));
 }

@@ -57,6 +57,8 @@ public:
 
     std::string openSession(PlayerId id);
     void closeSession(const std::string& token);
+    // All of the player's sessions but that one.
+    void closeOtherSessions(PlayerId id, const std::string& kept);
     std::optional<Player> loggedInWith(const std::string& token);
 
 private:

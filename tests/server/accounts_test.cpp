@@ -88,6 +88,18 @@ TEST_F(Accounts, ATokenIsNeededAndEndsWithTheLogout) {
     EXPECT_EQ(ann.errorOf(53, {{"email", "eve@example.org"}}), 4);
 }
 
+TEST_F(Accounts, APasswordChangeEndsTheOtherSessionsAndALogoutWhatFollowsIt) {
+    Client annElsewhere{server};
+    annElsewhere.logIn(credentials("ann", "identif"));
+    ann.ask(54, {{"mdp", std::string(40, 'c')}});
+    EXPECT_EQ(annElsewhere.post({{"15", none}}), Json({{"err_ge", 2}}));
+    EXPECT_EQ(ann.errorOf(15), 0);
+
+    EXPECT_EQ(bob.post({{"2", none}, {"1", {{"debit", 10}}}}), Json({{"err_ge", 2}}));
+    bob.logIn(credentials("bob", "identif"));
+    EXPECT_EQ(bob.gold(), "300");
+}
+
 TEST_F(Accounts, APostSentAgainIsAnsweredAgainButAppliedOnce) {
     const Json debit{{"1", {{"credit", 0}, {"debit", 60}, {"libelle", "debit_50/50"}}}};
     const Json first = ann.post(debit);
