@@ -1,4 +1,5 @@
 #include "server/api/handlers.h"
+#include "server/api/names.h"
 #include "server/api/validation.h"
 #include "server/store/secrets.h"
 
@@ -43,7 +44,8 @@ Player signUp(Call& call, const Parameters& in, const std::string& email) {
     player.email = email;
     player.passwordHash = hashPassword(in.text("mdp"));
     player.avatar = digits(Catalogue::firstAvatar + (player.id - 1) % Catalogue::avatarCount);
-    if (const std::string name = firstCharacters(email.substr(0, email.find('@')), longestPlayerName);
+    if (const std::string name =
+            cleanName(firstCharacters(cleanName(email.substr(0, email.find('@'))), longestPlayerName));
         isPlayerName(name))
         player.name = name;
     return player;
@@ -128,9 +130,10 @@ Json logIn(Call& call, const Parameters& in) {
 }
 
 Json createAccount(Call& call, const Parameters& in) {
-    require(isPlayerName(in.text("pseudo")), Error::Name);
+    const std::string name = cleanName(in.text("pseudo"));
+    require(isPlayerName(name), Error::Name);
     Player player = signUp(call, in, in.text("mail"));
-    player.name = in.text("pseudo");
+    player.name = name;
     return enter(call, in, player, true);
 }
 

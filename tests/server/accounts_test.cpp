@@ -80,6 +80,27 @@ TEST_F(Accounts, ProfileEditsAreCheckedAndLast) {
     EXPECT_EQ(stored.str().find(changed), std::string::npos);
 }
 
+TEST_F(Accounts, NamesAreCleanedAndNoneReadsLikeAHousePlayers) {
+    const std::pair<const char*, const char*> kept[] = {
+        {"  Zoé\u00A0 ", "Zoé"},
+        {"Zo\u200Bé\u2066", "Zoé"},
+        {"Ann\u2003\u2003Lee", "Ann Lee"},
+        {"Greenhouse (big)", "Greenhouse (big)"},
+    };
+    for (const auto& [typed, stored] : kept) {
+        EXPECT_EQ(ann.errorOf(54, {{"pseudo", typed}}), 0) << typed;
+        EXPECT_EQ(bob.ask(38, {{"code_joueur", ann.code}})["nom_adv"], stored) << typed;
+    }
+    for (const char* name : {"Usher (house) ", "Usher (house)\u200B", "Usher (h\u043Euse)", "Usher\u00A0(House)",
+                             "\uFF35sher \uFF08h\u00F4use\uFF09", "Usher [h0use]", "\u200B\u200D", " "})
+        EXPECT_EQ(ann.errorOf(54, {{"pseudo", name}}), 5) << name;
+
+    Json signUp{{"mail", "eve@example.org"}, {"mdp", password}, {"pseudo", "Diva (hous\u0435)"}};
+    EXPECT_EQ(Client{server}.errorOf(22, signUp), 5);
+    signUp["pseudo"] = "\u202E Eve";
+    EXPECT_EQ(Client{server}.ask(22, signUp)["pseudo"], "Eve");
+}
+
 TEST_F(Accounts, ATokenIsNeededAndEndsWithTheLogout) {
     ann.ask(2);
     for (const std::string& token : {ann.token, std::string(), std::string("guess")})
