@@ -8,7 +8,7 @@ CREATE TABLE IF NOT EXISTS players (
     id            INTEGER PRIMARY KEY,
     code          TEXT NOT NULL UNIQUE,
     house         INTEGER NOT NULL,
-    guest_key     TEXT NOT NULL DEFAULT '',   -- the installation id, while it is a guest's only credential
+    guest_key     TEXT NOT NULL DEFAULT '',   -- a fingerprint of the installation id, while it is a guest's only credential
     email         TEXT NOT NULL DEFAULT '',
     password_hash TEXT NOT NULL DEFAULT '',
     facebook_id   TEXT NOT NULL DEFAULT '',
@@ -25,7 +25,9 @@ CREATE TABLE IF NOT EXISTS players (
     gold          INTEGER NOT NULL
 );
 CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, player INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS answered_posts (key TEXT PRIMARY KEY, answer TEXT NOT NULL, at INTEGER NOT NULL);
+-- Answers kept for a post that comes again, sealed with the post itself, as they may hold a session token.
+DROP TABLE IF EXISTS answered_posts;
+CREATE TABLE IF NOT EXISTS replies (key TEXT PRIMARY KEY, sealed TEXT NOT NULL, at INTEGER NOT NULL);
 
 CREATE TABLE IF NOT EXISTS matches (
     id         INTEGER PRIMARY KEY AUTOINCREMENT,   -- never reused: the game keeps unsent answers under it

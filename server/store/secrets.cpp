@@ -52,6 +52,42 @@ std::string keyedFingerprint(const std::string& key, const std::string& text) {
     return hex(hash);
 }
 
+namespace {
+
+std::vector<unsigned char> sealingKey(const std::string& secret) {
+    const std::string domain = "seal\n" + secret;
+    std::vector<unsigned char> key(crypto_secretbox_KEYBYTES);
+    crypto_generichash(key.data(), key.size(), reinterpret_cast<const unsigned char*>(domain.data()), domain.size(),
+                       nullptr, 0);
+    return key;
+}
+
+} // namespace
+
+std::string seal(const std::string& secret, const std::string& text) {
+    initialise();
+    std::vector<unsigned char> box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + text.size());
+    randombytes_buf(box.data(), crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(box.data() + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(text.data()),
+                          text.size(), box.data(), sealingKey(secret).data());
+    return hex(box);
+}
+
+std::optional<std::string> unseal(const std::string& secret, const std::string& sealed) {
+    initialise();
+    std::vector<unsigned char> box(sealed.size() / 2);
+    std::size_t length = 0;
+    if (sodium_hex2bin(box.data(), box.size(), sealed.data(), sealed.size(), nullptr, &length, nullptr) != 0 ||
+        length < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
+        return std::nullopt;
+    std::string text(length - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(text.data()),
+                                   box.data() + crypto_secretbox_NONCEBYTES, length - crypto_secretbox_NONCEBYTES,
+                                   box.data(), sealingKey(secret).data()) != 0)
+        return std::nullopt;
+    return text;
+}
+
 bool sameSecret(const std::string& one, const std::string& other) {
     return one.size() == other.size() && sodium_memcmp(one.data(), other.data(), one.size()) == 0;
 }

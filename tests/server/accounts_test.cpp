@@ -1,6 +1,9 @@
 #include "tests/server/client.h"
 
+#include <sqlite3.h>
+
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -131,6 +134,40 @@ TEST_F(Accounts, APostSentAgainIsAnsweredAgainButAppliedOnce) {
     Client eve{server};
     const Json signedUp = eve.post({{"0", credentials("eve", "inscrip")}});
     EXPECT_EQ(eve.postAgain(), signedUp);
+}
+
+TEST_F(Accounts, OnlyTheOwnerCanReadTheDataAndItHoldsNoGuestKeyOrTokenInClear) {
+    const std::filesystem::path data = server.folder() / "data";
+    Client guest{server}, eve{server};
+    guest.logIn({{"invite", "1"}});
+    const std::string code = guest.code;
+    const std::string token = eve.post({{"0", credentials("eve", "inscrip")}}).at("rep0").at("token");
+
+    // As an earlier version left it: readable by all, with the guest's key in clear.
+    server.restart({}, [&] {
+        sqlite3* database = nullptr;
+        sqlite3_open((data / "leitmotif.sqlite").c_str(), &database);
+        const std::string update =
+            "UPDATE players SET guest_key = '" + guest.installation + "' WHERE code = '" + code + "'";
+        EXPECT_EQ(sqlite3_exec(database, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+        std::filesystem::permissions(data, std::filesystem::perms(0755));
+        for (const auto& entry : std::filesystem::directory_iterator(data))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms(0644));
+    });
+    EXPECT_EQ(guest.logIn({{"invite", "1"}}).at("rep0").at("code_j"), code);
+
+    EXPECT_EQ(std::filesystem::status(data).permissions(), std::filesystem::perms(0700));
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        files.insert(entry.path().filename());
+        EXPECT_EQ(entry.status().permissions(), std::filesystem::perms(0600)) << entry.path();
+        std::ostringstream stored;
+        stored << std::ifstream(entry.path()).rdbuf();
+        EXPECT_EQ(stored.str().find(guest.installation), std::string::npos) << entry.path();
+        EXPECT_EQ(stored.str().find(token), std::string::npos) << entry.path();
+    }
+    EXPECT_TRUE(files.contains("leitmotif.sqlite-wal") && files.contains("server.key"));
 }
 
 TEST_F(Accounts, GoldCannotBeOverdrawnOrMadeUp) {

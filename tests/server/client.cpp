@@ -3,12 +3,15 @@
 Json Client::post(const Json& batch) {
     ++counter;
     lastBatch = batch.dump(-1, ' ', true);
+    lastForm = {{"dde", lastBatch},
+                {"idt", std::to_string(counter)},
+                {"token", token},
+                {"idapp", installation.empty() ? madeUpInstallation : installation}};
     return postAgain();
 }
 
 Json Client::postAgain() const {
-    const httplib::Params form{{"dde", lastBatch}, {"idt", std::to_string(counter)}, {"token", token}};
-    return Json::parse(server.post("/serveur/serveur.php", form).body);
+    return Json::parse(server.post("/serveur/serveur.php", lastForm).body);
 }
 
 Json Client::logIn(const Json& parameters) {

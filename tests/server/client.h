@@ -35,8 +35,11 @@ struct Client {
     std::string token = "";
     std::string code = "";
     std::string installation = "";
+    // What the game posts as its installation id before the server gives it one.
+    std::string madeUpInstallation = "";
     int counter = 0;
     std::string lastBatch = "";
+    httplib::Params lastForm = {};
 };
 
 Json credentials(const std::string& name, const char* type, const std::string& digest = password);
