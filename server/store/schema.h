@@ -27,7 +27,7 @@ CREATE TABLE IF NOT EXISTS players (
 CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, player INTEGER NOT NULL);
 -- Answers kept for a post that comes again, sealed with the post itself, as they may hold a session token.
 DROP TABLE IF EXISTS answered_posts;
-CREATE TABLE IF NOT EXISTS replies (key TEXT PRIMARY KEY, sealed TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS replies (key TEXT PRIMARY KEY, sealed TEXT NOT NULL, until INTEGER NOT NULL);
 
 CREATE TABLE IF NOT EXISTS matches (
     id         INTEGER PRIMARY KEY AUTOINCREMENT,   -- never reused: the game keeps unsent answers under it

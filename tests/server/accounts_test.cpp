@@ -136,6 +136,16 @@ TEST_F(Accounts, APostSentAgainIsAnsweredAgainButAppliedOnce) {
     EXPECT_EQ(eve.postAgain(), signedUp);
 }
 
+TEST_F(Accounts, AFirstLoginSentAgainMakesOneGuest) {
+    const Json asGuest{{"invite", "1"}};
+    Client game{server}, other{server};
+    game.madeUpInstallation = "6b1f0c";
+    other.madeUpInstallation = "a93e77";
+    const Json first = game.logIn(asGuest);
+    EXPECT_EQ(game.postAgain(), first);
+    EXPECT_NE(other.logIn(asGuest).at("rep0").at("code_j"), game.code);
+}
+
 TEST_F(Accounts, OnlyTheOwnerCanReadTheDataAndItHoldsNoGuestKeyOrTokenInClear) {
     const std::filesystem::path data = server.folder() / "data";
     Client guest{server}, eve{server};
