@@ -1,4 +1,5 @@
 #include "server/game/game.h"
+#include "server/web/guarded_server.h"
 #include "server/web/routes.h"
 
 #include <sys/stat.h>
@@ -59,10 +60,7 @@ int main(int argc, char** argv) try {
     keepPrivate(options.dataDir);
     server::Game game(options);
 
-    httplib::Server http;
-    // An idle connection would hold one of the few threads, and delay the exit.
-    http.set_keep_alive_max_count(1);
-    http.set_keep_alive_timeout(1);
+    server::GuardedServer http;
     http.set_tcp_nodelay(true);
     server::addRoutes(http, game, options);
     const int port = bindToLoopback(http, options.port);
