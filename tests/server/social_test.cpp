@@ -79,6 +79,28 @@ TEST_F(Social, SharedFavouritesRaiseAffinity) {
     EXPECT_EQ(ann.ask(36)["tab_joueurs"][0]["nom_adv"], "bob");
 }
 
+TEST_F(Social, TheAffinityListOffersWhomICanChallengeTheClosestFirst) {
+    Client cid{server}, dan{server}, eve{server};
+    for (auto& [client, name] : {std::pair<Client&, const char*>{cid, "cid"}, {dan, "dan"}, {eve, "eve"}})
+        client.logIn(credentials(name, "inscrip"));
+    const Json binge{{"id_playlist", "binge"}, {"jaime", "1"}};
+    for (Client* client : {&ann, &eve, &cid})
+        client->ask(47, binge);
+    ann.play(ann.challenge(cid.code), "RRRRR");
+    dan.ask(61, {{"code_adv", ann.code}, {"block", "2"}});
+
+    const Json offered = ann.ask(36)["tab_joueurs"];
+    const Json names = column(offered, "nom_adv");
+    for (const char* unavailable : {"ann", "cid", "dan", "Usher (house)"})
+        EXPECT_EQ(std::ranges::count(names, unavailable), 0) << unavailable << " in " << names;
+    EXPECT_EQ(names.size(), 5 + 2) << "the other house players, bob and eve: " << names;
+    std::vector<int> percents;
+    for (const Json& player : offered)
+        percents.push_back(
+            std::stoi(ann.ask(38, {{"code_joueur", player["code_adv"]}})["cp_total"].get<std::string>()));
+    EXPECT_TRUE(std::ranges::is_sorted(percents, std::greater<>())) << names;
+}
+
 TEST_F(Social, LikesShowInTheLibraryAndFollowTheStreamingLink) {
     const Json challenge = ann.challenge("0");
     const Json tracks = column(challenge["tab_questions"], "id_musique");
