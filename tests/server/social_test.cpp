@@ -1,5 +1,7 @@
 #include "tests/server/client.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 using Social = ServerTest;
@@ -99,6 +101,27 @@ TEST_F(Social, TheAffinityListOffersWhomICanChallengeTheClosestFirst) {
         percents.push_back(
             std::stoi(ann.ask(38, {{"code_joueur", player["code_adv"]}})["cp_total"].get<std::string>()));
     EXPECT_TRUE(std::ranges::is_sorted(percents, std::greater<>())) << names;
+}
+
+TEST_F(Social, AffinityAndExperienceOutlastAnUpgradeFromBeforeProfiles) {
+    ann.ask(47, {{"id_playlist", "binge"}, {"jaime", "1"}});
+    duel("RRRRR", "WRRRW");
+    const auto state = [&] {
+        return Json{ann.ask(38, {{"code_joueur", bob.code}})["cp_total"], ann.ask(69)["tab_codes_pl"],
+                    column(ann.ask(36)["tab_joueurs"], "nom_adv")};
+    };
+    const Json before = state();
+    server.restart({}, [&] {
+        sqlite3* database = nullptr;
+        sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database,
+                               "DROP INDEX players_by_tastes; ALTER TABLE players DROP COLUMN tastes; "
+                               "DROP TABLE experience",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(database);
+    });
+    EXPECT_EQ(state(), before);
 }
 
 TEST_F(Social, LikesShowInTheLibraryAndFollowTheStreamingLink) {
