@@ -22,6 +22,8 @@ class Session;
 void measureStartUp(Bench& bench);
 void measureIdleLobby(Bench& bench);
 void measureMemoryGrowth(Bench& bench);
+// The local server's cost of a post with many players against a few, each with a server of its own.
+void measureServer(Bench& bench);
 
 // Each from the lobby and back to it.
 void measureSceneChanges(Bench& bench, Session& session);

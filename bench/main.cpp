@@ -12,6 +12,7 @@ constexpr std::pair<const char*, void (*)(Bench&)> inOwnProcesses[] = {
     {"start", measureStartUp},
     {"idle", measureIdleLobby},
     {"growth", measureMemoryGrowth},
+    {"server", measureServer},
 };
 
 // Scene changes come first, while every scene is still new to the process.
@@ -59,7 +60,7 @@ int main(int argc, char* argv[]) {
         {"verbose", "List every scene change and every slow frame."},
     });
     parser.addPositionalArgument("measures",
-                                 "Some of start, idle, growth, scenes, quiz, sound, lists; all by default.");
+                                 "Some of start, idle, growth, server, scenes, quiz, sound, lists; all by default.");
     parser.process(application);
 
     try {

@@ -1,5 +1,8 @@
 #include "server/game/game.h"
+#include "server/web/guarded_server.h"
 #include "server/web/routes.h"
+
+#include <sys/stat.h>
 
 #include <csignal>
 #include <iostream>
@@ -37,18 +40,27 @@ sigset_t blockStopSignals() {
     return signals;
 }
 
+// The folder holds credentials: only its owner may look in, and whatever the server makes in it is his alone. A folder
+// left open by an earlier version is closed.
+void keepPrivate(const std::filesystem::path& folder) {
+    using std::filesystem::perms;
+    umask(S_IRWXG | S_IRWXO);
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, perms::owner_all);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file())
+            std::filesystem::permissions(entry.path(), perms::owner_read | perms::owner_write);
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     const server::Options options = server::parseOptions({argv + 1, argv + argc});
     const sigset_t stopSignals = blockStopSignals();
-    std::filesystem::create_directories(options.dataDir);
+    keepPrivate(options.dataDir);
     server::Game game(options);
 
-    httplib::Server http;
-    // An idle connection would hold one of the few threads, and delay the exit.
-    http.set_keep_alive_max_count(1);
-    http.set_keep_alive_timeout(1);
+    server::GuardedServer http;
     http.set_tcp_nodelay(true);
     server::addRoutes(http, game, options);
     const int port = bindToLoopback(http, options.port);

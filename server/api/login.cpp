@@ -1,4 +1,5 @@
 #include "server/api/handlers.h"
+#include "server/api/names.h"
 #include "server/api/validation.h"
 #include "server/store/secrets.h"
 
@@ -39,11 +40,12 @@ Player signUp(Call& call, const Parameters& in, const std::string& email) {
     require(!call.game.players.withEmail(email), Error::Authentication);
     const auto guest = call.game.players.guestOf(in.text("idapp"));
     Player player = guest ? *guest : newcomer(call, in);
-    player.guestKey.clear();
+    player.guestKeyHash.clear();
     player.email = email;
     player.passwordHash = hashPassword(in.text("mdp"));
     player.avatar = digits(Catalogue::firstAvatar + (player.id - 1) % Catalogue::avatarCount);
-    if (const std::string name = firstCharacters(email.substr(0, email.find('@')), longestPlayerName);
+    if (const std::string name =
+            cleanName(firstCharacters(cleanName(email.substr(0, email.find('@'))), longestPlayerName));
         isPlayerName(name))
         player.name = name;
     return player;
@@ -55,9 +57,11 @@ Player accountHolder(Call& call, const Parameters& in) {
     return player.value();
 }
 
+// The id is public: the business token that the Graph gave the game for this user is the proof.
 Player facebookUser(Call& call, const Parameters& in) {
     const std::string id = in.text("idfb");
-    require(isFacebookId(id), Error::FacebookAccount);
+    require(isFacebookId(id) && sameSecret(in.text("token_for_business"), call.game.businessToken(id)),
+            Error::FacebookAccount);
     const auto known = call.game.players.named(id);
     Player player = known ? *known : newcomer(call, in);
     require(!player.house, Error::FacebookAccount);
@@ -65,34 +69,30 @@ Player facebookUser(Call& call, const Parameters& in) {
     return player;
 }
 
-Player guest(Call& call, const Parameters& in) {
+// A new guest's installation id is his only credential, so it is kept hashed.
+Player guest(Call& call, const Parameters& in, std::string& installation) {
     if (const auto known = call.game.players.guestOf(in.text("idapp")))
         return *known;
     Player player = newcomer(call, in);
-    player.guestKey = randomHex(16);
+    installation = randomHex(16);
+    player.guestKeyHash = fingerprint(installation);
     return player;
 }
 
-Player identify(Call& call, const Parameters& in) {
+Player identify(Call& call, const Parameters& in, std::string& installation) {
     if (!in.text("email").empty() && !in.text("mdp").empty())
         return accountHolder(call, in);
     if (in.flag("invite"))
-        return guest(call, in);
+        return guest(call, in, installation);
     require(!in.text("idfb").empty(), Error::Authentication);
     return facebookUser(call, in);
 }
 
 // An installation keeps its id through account logins, so that its guest is still there afterwards.
-std::string installationId(const Player& me, const Parameters& in) {
-    if (!me.guestKey.empty())
-        return me.guestKey;
-    return in.text("idapp").empty() ? randomHex(16) : in.text("idapp");
-}
-
-Json enter(Call& call, const Parameters& in, const Player& player, bool signedUp) {
+Json enter(Call& call, const Parameters& in, const Player& player, const std::string& installation, bool signedUp) {
     Player& me = call.me = player;
     me.language = languageOf(in.text("langue_jeu"));
-    if (!me.guestKey.empty())
+    if (!me.guestKeyHash.empty())
         me.name = guestName(me.id, me.language);
     const bool firstLogin = ++me.logins == 1;
     if (firstLogin)
@@ -100,7 +100,7 @@ Json enter(Call& call, const Parameters& in, const Player& player, bool signedUp
     const Period period = call.game.calendar.current();
     return {{"token", call.game.players.openSession(me.id)},
             {"code_j", me.code},
-            {"idapp", installationId(me, in)},
+            {"idapp", installation.empty() ? randomHex(16) : installation},
             {"pays", me.country},
             {"pays_titres", me.country},
             {"pseudo", me.name},
@@ -122,18 +122,23 @@ Json enter(Call& call, const Parameters& in, const Player& player, bool signedUp
 
 Json logIn(Call& call, const Parameters& in) {
     const bool signingUp = in.text("type") == "inscrip";
-    return enter(call, in, signingUp ? signUp(call, in, in.text("email")) : identify(call, in), signingUp);
+    std::string installation = in.text("idapp");
+    const Player player = signingUp ? signUp(call, in, in.text("email")) : identify(call, in, installation);
+    return enter(call, in, player, installation, signingUp);
 }
 
 Json createAccount(Call& call, const Parameters& in) {
-    require(isPlayerName(in.text("pseudo")), Error::Name);
+    const std::string name = cleanName(in.text("pseudo"));
+    require(isPlayerName(name), Error::Name);
     Player player = signUp(call, in, in.text("mail"));
-    player.name = in.text("pseudo");
-    return enter(call, in, player, true);
+    player.name = name;
+    return enter(call, in, player, in.text("idapp"), true);
 }
 
+// What follows in the batch no longer runs as him.
 Json logOut(Call& call, const Parameters&) {
     call.game.players.closeSession(call.token);
+    call.me = Player();
     return noPayload();
 }
 

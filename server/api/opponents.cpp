@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <set>
 
 namespace server::requests {
 namespace {
@@ -12,12 +13,30 @@ namespace {
 constexpr std::size_t mostAffinityPlayers = 15;
 
 // How much a player cares for each playlist. Never zero, so that a newcomer resembles everybody somewhat.
-std::vector<double> interests(Game& game, PlayerId player) {
+std::vector<double> weightsOf(const Catalogue& catalogue, const std::string& profile) {
+    const std::vector<Interest> interests = interestsIn(profile);
     std::vector<double> weights;
-    for (const Playlist& playlist : game.catalogue.playlists())
-        weights.push_back(1 + std::sqrt(game.matches.experience(player, playlist.code)) +
-                          (game.tastes.isFavourite(player, playlist.code) ? 4 : 0));
+    for (const Playlist& playlist : catalogue.playlists()) {
+        const auto found = std::ranges::find(interests, playlist.code, &Interest::playlist);
+        weights.push_back(found == interests.end() ? 1.0
+                                                   : 1 + std::sqrt(found->experience) + (found->favourite ? 4 : 0));
+    }
     return weights;
+}
+
+std::vector<double> interests(Game& game, PlayerId player) {
+    return weightsOf(game.catalogue, game.tastes.profileOf(player));
+}
+
+// Whom the player cannot challenge now: himself, those with whom he has a match open, and those in a block of matches
+// with him.
+std::set<PlayerId> unavailableTo(Game& game, PlayerId player) {
+    std::set<PlayerId> unavailable{player};
+    for (const Match& match : game.matches.openFor(player))
+        unavailable.insert(match.rivalOf(player));
+    for (const PlayerId other : game.messenger.blockedWith(player, Block::Matches))
+        unavailable.insert(other);
+    return unavailable;
 }
 
 // The share of their interests that two players have in common, in whole percent: the game would read a decimal
@@ -33,20 +52,29 @@ std::int64_t compatibility(const std::vector<double>& mine, const std::vector<do
 
 } // namespace
 
-// Only players who can be challenged now are offered, the closest first.
+// Only players who can be challenged now are offered, the closest first, and of those as close the senior first.
+// Players who care alike are weighed once, as a group.
 Json affinityPlayers(Call& call, const Parameters&) {
     Game& game = call.game;
     const auto mine = interests(game, call.me.id);
-    std::multimap<std::int64_t, PlayerId, std::greater<>> candidates;
-    for (const Player& other : game.players.all())
-        if (other.id != call.me.id && !game.matches.openBetween(call.me.id, other.id) &&
-            !game.messenger.eitherBlocks(call.me.id, other.id, Block::Matches))
-            candidates.emplace(compatibility(mine, interests(game, other.id)), other.id);
+    std::map<std::int64_t, std::vector<std::string>, std::greater<>> profilesByPercent;
+    for (const Tastes::Group& group : game.tastes.groups())
+        profilesByPercent[compatibility(mine, weightsOf(game.catalogue, group.profile))].push_back(group.profile);
 
+    const std::set<PlayerId> unavailable = unavailableTo(game, call.me.id);
+    const auto enough = static_cast<std::int64_t>(mostAffinityPlayers + unavailable.size());
     std::vector<PlayerId> closest;
-    for (const auto& [percent, id] : candidates)
-        if (closest.size() < mostAffinityPlayers)
-            closest.push_back(id);
+    for (const auto& [percent, profiles] : profilesByPercent) {
+        std::vector<PlayerId> asClose;
+        for (const std::string& profile : profiles)
+            std::ranges::copy(game.tastes.members(profile, enough), std::back_inserter(asClose));
+        std::ranges::sort(asClose);
+        for (const PlayerId id : asClose)
+            if (closest.size() < mostAffinityPlayers && !unavailable.contains(id))
+                closest.push_back(id);
+        if (closest.size() == mostAffinityPlayers)
+            break;
+    }
     return {
         {"seuil", "1"}, {"tab_joueurs", playerList(call, closest)}, {"solde", digits(game.players.gold(call.me.id))}};
 }

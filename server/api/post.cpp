@@ -13,8 +13,10 @@ using namespace requests;
 
 enum GlobalError { LoginExpired = 2, UnreadablePost = 3 };
 
-// Far longer than the game goes on retrying.
+// Far longer than the game goes on retrying. Without a token, the next run of the same installation counts from 1
+// again and may send the same first posts, which must not get the last run's answers.
 constexpr Time replayWindow = 10 * 60 * 1000;
+constexpr Time tokenlessReplayWindow = 60 * 1000;
 
 // Statistics and traces: a local server has nobody to show them to.
 Json acknowledge(Call&, const Parameters&) {
@@ -130,25 +132,31 @@ Json runBatch(Call& call, const Json& batch) {
     return envelope;
 }
 
-// Without a token, the first posts of two installations, or of two runs, look exactly alike. Logging in twice is
-// harmless, so of those only a sign-up is treated as a repeat.
+// Without a token or an installation id, the first posts of two installations, or of two runs, look exactly alike.
+// Logging in twice is harmless then, so of those only a sign-up is treated as a repeat.
 bool isRepeatable(const Post& post, const Json& batch) {
     const Json::json_pointer loginType("/0/type");
-    return !post.token.empty() || batch.contains("22") || (batch.contains(loginType) && batch[loginType] == "inscrip");
+    return !post.token.empty() || !post.installation.empty() || batch.contains("22") ||
+           (batch.contains(loginType) && batch[loginType] == "inscrip");
 }
 
+// An answer may hold a session token, so it is kept sealed with the post, which is not kept: only the same post can
+// read it again.
 std::string answerOnce(Game& game, const Post& post, const Json& batch) {
     Database& database = game.database;
-    const std::string key = fingerprint(post.token + '\n' + post.counter + '\n' + post.batch);
-    database.run("DELETE FROM answered_posts WHERE at < ?", {now() - replayWindow});
-    if (const auto earlier = database.texts("SELECT answer FROM answered_posts WHERE key = ?", {key}); !earlier.empty())
-        return earlier.front();
+    const std::string sent = post.token + '\n' + post.installation + '\n' + post.counter + '\n' + post.batch;
+    const std::string key = fingerprint(sent);
+    database.run("DELETE FROM replies WHERE until < ?", {now()});
+    for (const std::string& sealed : database.texts("SELECT sealed FROM replies WHERE key = ?", {key}))
+        if (const auto earlier = unseal(sent, sealed))
+            return *earlier;
 
     game.house.catchUp();
     Call call{game, post.host, post.token, game.players.loggedInWith(post.token).value_or(Player()), {}};
     const std::string answer = runBatch(call, batch).dump(-1, ' ', true, Json::error_handler_t::replace);
     if (call.loggedIn() && isRepeatable(post, batch))
-        database.run("INSERT INTO answered_posts VALUES (?, ?, ?)", {key, answer, now()});
+        database.run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?)",
+                     {key, seal(sent, answer), now() + (post.token.empty() ? tokenlessReplayWindow : replayWindow)});
     return answer;
 }
 

@@ -9,6 +9,7 @@ struct Post {
     std::string batch;
     std::string counter;
     std::string token;
+    std::string installation; // as the form gave it: before its first login the game makes one up for each run
     std::string host;
 };
 

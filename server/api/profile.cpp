@@ -1,4 +1,5 @@
 #include "server/api/handlers.h"
+#include "server/api/names.h"
 #include "server/api/validation.h"
 #include "server/store/secrets.h"
 
@@ -30,9 +31,9 @@ Json gold(Call& call, const Parameters& in) {
 // The name follows Facebook. The e-mail and birth date can be edited in the game, so they are only filled in.
 Json facebookProfile(Call& call, const Parameters& in) {
     Player& me = call.me;
-    const std::string initial = firstCharacters(in.text("nom"), 1);
-    const std::string name =
-        firstCharacters(in.text("prenom"), longestPlayerName - 3) + (initial.empty() ? "" : ' ' + initial + '.');
+    const std::string initial = firstCharacters(cleanName(in.text("nom")), 1);
+    const std::string name = cleanName(firstCharacters(cleanName(in.text("prenom")), longestPlayerName - 3)) +
+                             (initial.empty() ? "" : ' ' + initial + '.');
     if (!me.facebookId.empty()) {
         if (isPlayerName(name))
             me.name = name;
@@ -66,11 +67,16 @@ Json editProfile(Call& call, const Parameters& in) {
     const auto holder = call.game.players.withEmail(in.text("email"));
     require(!holder || holder->id == me.id, Error::Email);
     edit(me.email, in, "email", isEmail, Error::Email);
-    edit(me.name, in, "pseudo", isPlayerName, Error::Name);
+    if (in.has("pseudo")) {
+        me.name = cleanName(in.text("pseudo"));
+        require(isPlayerName(me.name), Error::Name);
+    }
     edit(me.birthDate, in, "dnaiss", isPastDate, Error::BirthDate);
     if (in.has("mdp")) {
         require(!me.passwordHash.empty() && isPasswordDigest(in.text("mdp")), Error::Password);
         me.passwordHash = hashPassword(in.text("mdp"));
+        // Whoever learnt the old password is logged out with it.
+        call.game.players.closeOtherSessions(me.id, call.token);
     }
     call.me = me;
     return noPayload();

@@ -1,5 +1,6 @@
 #include "server/api/validation.h"
 
+#include "server/api/names.h"
 #include "server/game/calendar.h"
 
 #include <algorithm>
@@ -38,9 +39,8 @@ bool isPasswordDigest(const std::string& text) {
 }
 
 bool isPlayerName(const std::string& text) {
-    // Only house players may be named as such.
-    return characterCount(text) <= longestPlayerName && matches(text, R"( *[^\x00-\x20][^\x00-\x1f]*)") &&
-           !text.ends_with("(house)");
+    return characterCount(text) <= longestPlayerName && matches(text, R"([^\x00-\x20][^\x00-\x1f]*)") &&
+           !readsLikeHouseName(text);
 }
 
 bool isPastDate(const std::string& text) {

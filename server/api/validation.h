@@ -10,6 +10,7 @@ std::string firstCharacters(const std::string& text, std::size_t count);
 
 bool isEmail(const std::string& text);
 bool isPasswordDigest(const std::string& text);
+// Of a name cleaned with cleanName(); none may pass for a house player's.
 bool isPlayerName(const std::string& text);
 bool isPastDate(const std::string& text); // "yyyy-MM-dd"
 bool isCountryCode(const std::string& text);

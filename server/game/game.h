@@ -6,6 +6,7 @@
 #include "server/game/standings.h"
 #include "server/game/tastes.h"
 #include "server/options.h"
+#include "server/store/secrets.h"
 
 #include <mutex>
 
@@ -15,13 +16,21 @@ namespace server {
 struct Game {
     explicit Game(const Options& options)
         : random(options.seed), catalogue(options.catalogue), database(options.dataDir / "leitmotif.sqlite"),
-          calendar(options.periodLength), house(*this, options.houseDelay) {}
+          key(serverKey(options.dataDir / "server.key")), calendar(options.periodLength),
+          house(*this, options.houseDelay) {}
+
+    // The token that the Facebook stand-in gives for a user, and that a login by his Facebook id must carry. The id is
+    // public, so the token is keyed.
+    std::string businessToken(const std::string& facebookId) const {
+        return keyedFingerprint(key, "token_for_business\n" + facebookId);
+    }
 
     std::mutex mutex;
     // For questions and house players; secrets have a generator of their own.
     std::mt19937 random;
     const Catalogue catalogue;
     Database database;
+    const std::string key;
     Calendar calendar;
     Players players{database};
     Matches matches{database, catalogue, players, random};

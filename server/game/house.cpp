@@ -62,9 +62,7 @@ void House::catchUp() {
 
     const Time due = now() - _delay.count();
     for (const Member& member : _members) {
-        for (const Match& match : _game.matches.openFor(member.player.id)) {
-            if (match.toPlay() != member.player.id || match.changedAt > due)
-                continue;
+        for (const Match& match : _game.matches.dueFrom(member.player.id, due)) {
             play(member, match);
             challenge(member, match.challenger, randomPlaylist());
         }

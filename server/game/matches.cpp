@@ -1,6 +1,7 @@
 #include "server/game/matches.h"
 
 #include "server/game/refusal.h"
+#include "server/game/tastes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,15 +14,30 @@ namespace {
 
 using nlohmann::json;
 
+std::string code(Stage stage) {
+    return std::to_string(static_cast<int>(stage));
+}
+
+// A player has few matches, and the server many at each stage: the "+" keeps SQLite from looking them up by stage.
 std::string stageIs(Stage stage) {
-    return "stage = " + std::to_string(static_cast<int>(stage));
+    return "+stage = " + code(stage);
 }
 
 // In these conditions, ?1 is the player.
-const std::string isOpen = "(" + stageIs(Stage::FirstTurn) + " OR " + stageIs(Stage::SecondTurn) + ")";
+const std::string isOpen = "+stage IN (" + code(Stage::FirstTurn) + ", " + code(Stage::SecondTurn) + ")";
 const std::string hasPlayed = "id IN (SELECT match FROM turns WHERE player = ?1)";
+// Written so that the indexes by challenger and by opponent serve, each with the stage.
+const std::string involves = "(challenger = ?1 OR opponent = ?1)";
+const std::string awaits = "((stage = " + code(Stage::FirstTurn) +
+                           " AND challenger = ?1) OR (stage = " + code(Stage::SecondTurn) + " AND opponent = ?1))";
 
 } // namespace
+
+Matches::Matches(Database& database, const Catalogue& catalogue, Players& players, std::mt19937& random)
+    : _database(database), _catalogue(catalogue), _players(players), _random(random) {
+    _database.run("INSERT INTO experience SELECT player, playlist, max(xp) FROM turns JOIN matches ON id = match "
+                  "WHERE NOT EXISTS (SELECT 1 FROM experience) GROUP BY player, playlist");
+}
 
 Match Matches::start(PlayerId challenger, PlayerId opponent, const Playlist& playlist) {
     require(!openBetween(challenger, opponent), Error::OngoingMatch);
@@ -42,6 +58,8 @@ void Matches::play(const Match& match, std::vector<Answer> answers) {
         score += answer.score;
     _database.run("INSERT INTO turns VALUES (?, ?, ?, ?, ?)",
                   {match.id, player, json(answers).dump(), score, newExperience});
+    _database.run("INSERT OR REPLACE INTO experience VALUES (?, ?, ?)", {player, match.playlist, newExperience});
+    refreshProfile(_database, player);
 
     if (match.stage == Stage::FirstTurn) {
         moveTo(match, match.opponent == nobody ? Stage::Finished : Stage::SecondTurn);
@@ -62,7 +80,11 @@ void Matches::remind(const Match& match) {
 }
 
 std::vector<Match> Matches::openFor(PlayerId player) {
-    return select(isOpen + " AND ?1 IN (challenger, opponent)", {player});
+    return select(isOpen + " AND " + involves, {player});
+}
+
+std::vector<Match> Matches::dueFrom(PlayerId player, Time until) {
+    return select(awaits + " AND changed_at <= ?2", {player, until});
 }
 
 std::vector<Match> Matches::playedBy(PlayerId player, int limit) {
@@ -90,8 +112,7 @@ std::optional<Turn> Matches::turn(const Match& match, PlayerId player) {
 }
 
 std::int64_t Matches::experience(PlayerId player, const std::string& playlist) {
-    return _database.integer("SELECT max(xp) FROM turns JOIN matches ON id = match WHERE player = ? AND playlist = ?",
-                             {player, playlist});
+    return _database.integer("SELECT xp FROM experience WHERE player = ? AND playlist = ?", {player, playlist});
 }
 
 std::vector<Match> Matches::select(const std::string& condition, Database::Values values, int limit) {
@@ -114,7 +135,8 @@ std::vector<Match> Matches::select(const std::string& condition, Database::Value
 
 std::optional<Match> Matches::latestBetween(PlayerId player, PlayerId rival, const std::string& condition) {
     const auto found =
-        select("(challenger, opponent) IN (VALUES (?1, ?2), (?2, ?1)) AND " + condition, {player, rival}, 1);
+        select("((challenger = ?1 AND opponent = ?2) OR (challenger = ?2 AND opponent = ?1)) AND " + condition,
+               {player, rival}, 1);
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 

@@ -36,8 +36,8 @@ public:
     static constexpr int goldForWin = 15;
     static constexpr int goldOtherwise = 5;
 
-    Matches(Database& database, const Catalogue& catalogue, Players& players, std::mt19937& random)
-        : _database(database), _catalogue(catalogue), _players(players), _random(random) {}
+    // Fills in what an earlier version did not keep.
+    Matches(Database& database, const Catalogue& catalogue, Players& players, std::mt19937& random);
 
     Match start(PlayerId challenger, PlayerId opponent, const Playlist& playlist);
 
@@ -48,6 +48,8 @@ public:
 
     // Lists are newest first.
     std::vector<Match> openFor(PlayerId player);
+    // The open matches in which it has been that player's turn since that time, or before.
+    std::vector<Match> dueFrom(PlayerId player, Time until);
     std::vector<Match> playedBy(PlayerId player, int limit);
     std::optional<Match> openBetween(PlayerId one, PlayerId other);
     std::optional<Match> lastPlayed(PlayerId player, PlayerId rival);

@@ -62,4 +62,10 @@ bool Messenger::eitherBlocks(PlayerId one, PlayerId other, Block level) {
     return block(one, other) >= level || block(other, one) >= level;
 }
 
+std::vector<PlayerId> Messenger::blockedWith(PlayerId player, Block level) {
+    return _database.integers("SELECT other FROM blocks WHERE player = ?1 AND level >= ?2 "
+                              "UNION SELECT player FROM blocks WHERE other = ?1 AND level >= ?2",
+                              {player, static_cast<int>(level)});
+}
+
 } // namespace server

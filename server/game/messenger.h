@@ -41,6 +41,8 @@ public:
     void setBlock(PlayerId player, PlayerId other, Block level);
     Block block(PlayerId player, PlayerId other);
     bool eitherBlocks(PlayerId one, PlayerId other, Block level);
+    // Those who block that player, or whom he blocks, at that level or above.
+    std::vector<PlayerId> blockedWith(PlayerId player, Block level);
 
 private:
     Database& _database;

@@ -13,7 +13,7 @@ Player playerOf(const Row& row) {
     return {.id = row.integer(0),
             .code = row.text(1),
             .house = row.integer(2) != 0,
-            .guestKey = row.text(3),
+            .guestKeyHash = row.text(3),
             .email = row.text(4),
             .passwordHash = row.text(5),
             .facebookId = row.text(6),
@@ -31,6 +31,15 @@ Player playerOf(const Row& row) {
 
 } // namespace
 
+Players::Players(Database& database) : _database(database) {
+    // Before they were hashed, guest keys were kept as they are: 32 digits, where a fingerprint has 64.
+    const auto clear = _database.run("SELECT id, guest_key FROM players WHERE length(guest_key) = 32");
+    for (const Row& row : clear)
+        _database.run("UPDATE players SET guest_key = ? WHERE id = ?", {fingerprint(row.text(1)), row.integer(0)});
+    if (!clear.empty()) // what the keys were is left neither in the journal nor in freed pages
+        _database.run("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 Player Players::create(bool house) {
     return get(_database.integer("INSERT INTO players (code, house, gold) VALUES (?, ?, ?) RETURNING id",
                                  {"p" + randomHex(6), house, startingGold}));
@@ -38,7 +47,7 @@ Player Players::create(bool house) {
 
 void Players::save(const Player& p) {
     _database.run("UPDATE players SET (" + editableColumns + ") = (?,?,?,?,?,?,?,?,?,?,?,?,?,?) WHERE id = ?",
-                  {p.guestKey, p.email, p.passwordHash, p.facebookId, p.name, p.avatar, p.country, p.birthDate,
+                  {p.guestKeyHash, p.email, p.passwordHash, p.facebookId, p.name, p.avatar, p.country, p.birthDate,
                    p.language == Language::French, p.optedIn, p.messengerOn, p.streaming, p.logins, p.translations,
                    p.id});
 }
@@ -60,7 +69,7 @@ std::optional<Player> Players::withEmail(const std::string& email) {
 }
 
 std::optional<Player> Players::guestOf(const std::string& installationId) {
-    return find("guest_key = ?", installationId);
+    return installationId.empty() ? std::nullopt : find("guest_key = ?", fingerprint(installationId));
 }
 
 std::vector<Player> Players::all() {
@@ -84,6 +93,10 @@ std::string Players::openSession(PlayerId id) {
 
 void Players::closeSession(const std::string& token) {
     _database.run("DELETE FROM sessions WHERE token_hash = ?", {fingerprint(token)});
+}
+
+void Players::closeOtherSessions(PlayerId id, const std::string& kept) {
+    _database.run("DELETE FROM sessions WHERE player = ? AND token_hash != ?", {id, fingerprint(kept)});
 }
 
 std::optional<Player> Players::loggedInWith(const std::string& token) {

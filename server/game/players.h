@@ -16,7 +16,7 @@ struct Player {
     PlayerId id = nobody;
     std::string code;
     bool house = false;
-    std::string guestKey;
+    std::string guestKeyHash; // of the installation id, while it is a guest's only credential
     std::string email;
     std::string passwordHash;
     std::string facebookId;
@@ -37,7 +37,7 @@ class Players {
 public:
     static constexpr int startingGold = 300;
 
-    explicit Players(Database& database) : _database(database) {}
+    explicit Players(Database& database);
 
     Player create(bool house);
     void save(const Player& player);
@@ -57,6 +57,8 @@ public:
 
     std::string openSession(PlayerId id);
     void closeSession(const std::string& token);
+    // All of the player's sessions but that one.
+    void closeOtherSessions(PlayerId id, const std::string& kept);
     std::optional<Player> loggedInWith(const std::string& token);
 
 private:

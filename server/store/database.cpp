@@ -32,6 +32,8 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
     check(status);
     sqlite3_busy_timeout(connection, 2000);
     run("PRAGMA synchronous = NORMAL");
+    // What is deleted or replaced is overwritten, so that no credential lingers in free space.
+    run("PRAGMA secure_delete = ON");
     run("PRAGMA journal_mode = WAL");
     check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
 }

@@ -8,7 +8,7 @@ CREATE TABLE IF NOT EXISTS players (
     id            INTEGER PRIMARY KEY,
     code          TEXT NOT NULL UNIQUE,
     house         INTEGER NOT NULL,
-    guest_key     TEXT NOT NULL DEFAULT '',   -- the installation id, while it is a guest's only credential
+    guest_key     TEXT NOT NULL DEFAULT '',   -- a fingerprint of the installation id, while it is a guest's only credential
     email         TEXT NOT NULL DEFAULT '',
     password_hash TEXT NOT NULL DEFAULT '',
     facebook_id   TEXT NOT NULL DEFAULT '',
@@ -22,10 +22,14 @@ CREATE TABLE IF NOT EXISTS players (
     streaming     INTEGER NOT NULL DEFAULT 0,
     logins        INTEGER NOT NULL DEFAULT 0,
     translations  INTEGER NOT NULL DEFAULT 0,
-    gold          INTEGER NOT NULL
+    gold          INTEGER NOT NULL,
+    tastes        TEXT NOT NULL DEFAULT ''    -- see Tastes::refreshProfile
 );
 CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, player INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS answered_posts (key TEXT PRIMARY KEY, answer TEXT NOT NULL, at INTEGER NOT NULL);
+-- Answers kept for a post that comes again, sealed with the post itself, as they may hold a session token.
+DROP TABLE IF EXISTS answered_posts;
+CREATE TABLE IF NOT EXISTS replies (key TEXT PRIMARY KEY, sealed TEXT NOT NULL, until INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS replies_by_end ON replies (until);
 
 CREATE TABLE IF NOT EXISTS matches (
     id         INTEGER PRIMARY KEY AUTOINCREMENT,   -- never reused: the game keeps unsent answers under it
@@ -39,6 +43,11 @@ CREATE TABLE IF NOT EXISTS matches (
     reminded   INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS matches_by_stage ON matches (stage);
+-- Whose turn it is, and since when: house players take the turns that have fallen due.
+CREATE INDEX IF NOT EXISTS matches_by_challenger ON matches (challenger, stage, changed_at);
+CREATE INDEX IF NOT EXISTS matches_by_opponent ON matches (opponent, stage, changed_at);
+CREATE INDEX IF NOT EXISTS matches_by_outcome ON matches (stage, category, changed_at);
+CREATE INDEX IF NOT EXISTS matches_by_pair ON matches (challenger, opponent);
 CREATE TABLE IF NOT EXISTS turns (
     match   INTEGER NOT NULL,
     player  INTEGER NOT NULL,
@@ -48,13 +57,17 @@ CREATE TABLE IF NOT EXISTS turns (
     PRIMARY KEY (match, player)
 );
 CREATE INDEX IF NOT EXISTS turns_by_player ON turns (player);
+-- The best `turns.xp` of each player in each playlist.
+CREATE TABLE IF NOT EXISTS experience (player INTEGER, playlist TEXT, xp INTEGER NOT NULL, PRIMARY KEY (player, playlist));
 
 -- Each finished duel twice, once from either side.
-CREATE VIEW IF NOT EXISTS outcomes AS
+DROP VIEW IF EXISTS outcomes;
+CREATE VIEW outcomes AS
     SELECT m.id AS match, m.category, m.changed_at AS at, mine.player, theirs.player AS rival,
            mine.score, theirs.score AS rival_score
     FROM matches m JOIN turns mine ON mine.match = m.id
-                   JOIN turns theirs ON theirs.match = m.id AND theirs.player != mine.player;
+                   JOIN turns theirs ON theirs.match = m.id AND theirs.player != mine.player
+    WHERE m.stage = 2;
 
 CREATE TABLE IF NOT EXISTS likes (player INTEGER, track TEXT, at INTEGER NOT NULL, PRIMARY KEY (player, track));
 CREATE TABLE IF NOT EXISTS favourites (player INTEGER, playlist TEXT, PRIMARY KEY (player, playlist));
@@ -71,6 +84,7 @@ CREATE TABLE IF NOT EXISTS messages (
 );
 CREATE INDEX IF NOT EXISTS messages_by_recipient ON messages (recipient, unread);
 CREATE TABLE IF NOT EXISTS blocks (player INTEGER, other INTEGER, level INTEGER NOT NULL, PRIMARY KEY (player, other));
+CREATE INDEX IF NOT EXISTS blocks_by_other ON blocks (other);
 )sql";
 
 } // namespace server

@@ -47,7 +47,7 @@ void sendProfile(Game& game, const Request& request, Response& response) {
     if (!id)
         return;
     if (request.get_param_value("fields") == "token_for_business")
-        return sendJson(response, {{"id", *id}, {"token_for_business", fingerprint(*id)}});
+        return sendJson(response, {{"id", *id}, {"token_for_business", game.businessToken(*id)}});
     Json profile = person(*id, request.get_param_value("name"));
     profile["email"] = *id + "@facebook.invalid";
     profile["friends"]["data"] = friendsOf(game, *id);

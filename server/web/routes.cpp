@@ -31,7 +31,7 @@ void receivePost(Game& game, const Request& request, Response& response, const h
     Request form;
     httplib::detail::parse_query_text(body, form.params);
     const Post post{form.get_param_value("dde"), form.get_param_value("idt"), form.get_param_value("token"),
-                    hostOf(request)};
+                    form.get_param_value("idapp"), hostOf(request)};
     response.set_content(answerPost(game, post), "application/json");
 }
 

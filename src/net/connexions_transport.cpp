@@ -9,10 +9,20 @@
 #include "net/polling.h"
 #include "responses/routers.h"
 
+#include <QUuid>
+
 namespace {
 
 constexpr int TimeoutError = 10;
 constexpr int MaxRelogins = 5;
+
+// Until the server gives the installation its id, posts go by one made up for the run, so that the server can tell a
+// post sent again after a time-out from the first post of another installation.
+QString installationId() {
+    static const QString madeUp = QUuid::createUuid().toString(QUuid::Id128);
+    const QString given = GameManager::playersManager->moi->Idapp();
+    return given.isEmpty() ? madeUp : given;
+}
 
 bool meansLoginExpired(int globalError) {
     return globalError == 2 || globalError == 6;
@@ -77,7 +87,7 @@ void Connexions::sendServerRequest(const QString& label, Json batch, ResponseRou
     post.form.addField("dde", text);
     post.form.addField("idt", QString::number(post.counter));
     post.form.addField("token", GameManager::playersManager->Token());
-    post.form.addField("idapp", GameManager::playersManager->moi->Idapp());
+    post.form.addField("idapp", installationId());
     post.form.addField("version", Settings::VERSION());
     startRoutine(exchange(std::move(post)));
 }

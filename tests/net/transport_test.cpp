@@ -36,6 +36,8 @@ TEST_F(Transport, PostsTheFormFieldsInOrderWithAGrowingCounter) {
     logIn();
     EXPECT_EQ(peer.last().field("idt"), "1");
     EXPECT_EQ(peer.last().field("token"), "");
+    EXPECT_THAT(peer.last().field("idapp").toStdString(), testing::MatchesRegex("[0-9a-f]{32}"))
+        << "before the server gives one, an id made up for the run";
 
     peer.expect("60");
     cnx().CnxEnvoiMessage("9", "1+1=2 & 100%41 \"é\\/\n\t\x7f😀");

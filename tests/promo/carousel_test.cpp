@@ -126,6 +126,15 @@ TEST_F(Carousel, ActionsOpenAddresses) {
     EXPECT_TRUE(driver->opened()[2].startsWith("mailto:"));
 }
 
+TEST_F(Carousel, OnlyWebAndMailAddressesReachTheSystem) {
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "JavaScript:alert(1)", "data:text/html,x",
+                            "leitmotif://success", "https:relative", "/etc/passwd", "HTTPS://example.org/ok"})
+        run(QString(R"({"action": "dance", "open_url": "%1"})").arg(url));
+    EXPECT_EQ(driver->opened(), QStringList{"HTTPS://example.org/ok"});
+    EXPECT_TRUE(logged(R"(Refused to open an address of scheme "file")"));
+    EXPECT_TRUE(logged(R"(Refused to open an address of scheme "javascript")"));
+}
+
 TEST_F(Carousel, ATapIsCountedAndReachesTheServerBeforeTheBrowserOpens) {
     Settings::setDebug(true);
     build({remote("a")});

@@ -1,6 +1,9 @@
 #include "tests/server/client.h"
 
+#include <sqlite3.h>
+
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -15,11 +18,30 @@ TEST_F(Accounts, BadCredentialsAreRefused) {
         {credentials("eve", "inscrip", "not a digest"), 32},
         {credentials("' OR ''='", "identif"), 2},
         {{{"invite", "0"}}, 2},
-        {{{"invite", "0"}, {"idfb", "9001"}}, 24}, // a house player
+        {facebookCredentials(server, "9001"), 24}, // a house player
         {{{"invite", "0"}, {"idfb", ann.code}}, 24},
     };
     for (const auto& [login, error] : cases)
         EXPECT_EQ(Client{server}.logIn(login), Json({{"err_ge", 0}, {"err0", error}})) << login;
+}
+
+TEST_F(Accounts, AFacebookLoginNeedsTheBusinessTokenOfThatUser) {
+    Client fay{server};
+    const Json asFay = facebookCredentials(server, "42");
+    const std::string code = fay.logIn(asFay).at("rep0").at("code_j");
+    fay.ask(54, {{"pseudo", "Fay"}});
+
+    Json otherToken = asFay;
+    otherToken["token_for_business"] = facebookCredentials(server, "43")["token_for_business"];
+    for (const Json& forged : {Json{{"invite", "0"}, {"idfb", "42"}}, Json{{"invite", "0"}, {"idfb", "43"}},
+                               Json{{"invite", "0"}, {"idfb", "42"}, {"token_for_business", "x"}}, otherToken})
+        EXPECT_EQ(Client{server}.logIn(forged), Json({{"err_ge", 0}, {"err0", 24}})) << forged;
+
+    server.restart();
+    EXPECT_EQ(Client{server}.logIn(asFay).at("rep0").at("code_j"), code) << "the key lasts";
+    EXPECT_EQ(Client{server}.logIn(facebookCredentials(server, "43")).at("rep0").at("nb_cx"), "1")
+        << "the refused login made nobody";
+    EXPECT_EQ(ann.ask(38, {{"code_joueur", "42"}})["nom_adv"], "Fay");
 }
 
 TEST_F(Accounts, AGuestIsKnownByHisInstallationAndKeepsEverythingOnSigningUp) {
@@ -61,12 +83,45 @@ TEST_F(Accounts, ProfileEditsAreCheckedAndLast) {
     EXPECT_EQ(stored.str().find(changed), std::string::npos);
 }
 
+TEST_F(Accounts, NamesAreCleanedAndNoneReadsLikeAHousePlayers) {
+    const std::pair<const char*, const char*> kept[] = {
+        {"  Zoé\u00A0 ", "Zoé"},
+        {"Zo\u200Bé\u2066", "Zoé"},
+        {"Ann\u2003\u2003Lee", "Ann Lee"},
+        {"Greenhouse (big)", "Greenhouse (big)"},
+    };
+    for (const auto& [typed, stored] : kept) {
+        EXPECT_EQ(ann.errorOf(54, {{"pseudo", typed}}), 0) << typed;
+        EXPECT_EQ(bob.ask(38, {{"code_joueur", ann.code}})["nom_adv"], stored) << typed;
+    }
+    for (const char* name : {"Usher (house) ", "Usher (house)\u200B", "Usher (h\u043Euse)", "Usher\u00A0(House)",
+                             "\uFF35sher \uFF08h\u00F4use\uFF09", "Usher [h0use]", "\u200B\u200D", " "})
+        EXPECT_EQ(ann.errorOf(54, {{"pseudo", name}}), 5) << name;
+
+    Json signUp{{"mail", "eve@example.org"}, {"mdp", password}, {"pseudo", "Diva (hous\u0435)"}};
+    EXPECT_EQ(Client{server}.errorOf(22, signUp), 5);
+    signUp["pseudo"] = "\u202E Eve";
+    EXPECT_EQ(Client{server}.ask(22, signUp)["pseudo"], "Eve");
+}
+
 TEST_F(Accounts, ATokenIsNeededAndEndsWithTheLogout) {
     ann.ask(2);
     for (const std::string& token : {ann.token, std::string(), std::string("guess")})
         EXPECT_EQ((Client{server, token}.post({{"15", none}})), Json({{"err_ge", 2}}));
     EXPECT_EQ(ann.errorOf(53, {{"email", "ann@example.org"}}), 0);
     EXPECT_EQ(ann.errorOf(53, {{"email", "eve@example.org"}}), 4);
+}
+
+TEST_F(Accounts, APasswordChangeEndsTheOtherSessionsAndALogoutWhatFollowsIt) {
+    Client annElsewhere{server};
+    annElsewhere.logIn(credentials("ann", "identif"));
+    ann.ask(54, {{"mdp", std::string(40, 'c')}});
+    EXPECT_EQ(annElsewhere.post({{"15", none}}), Json({{"err_ge", 2}}));
+    EXPECT_EQ(ann.errorOf(15), 0);
+
+    EXPECT_EQ(bob.post({{"2", none}, {"1", {{"debit", 10}}}}), Json({{"err_ge", 2}}));
+    bob.logIn(credentials("bob", "identif"));
+    EXPECT_EQ(bob.gold(), "300");
 }
 
 TEST_F(Accounts, APostSentAgainIsAnsweredAgainButAppliedOnce) {
@@ -79,6 +134,50 @@ TEST_F(Accounts, APostSentAgainIsAnsweredAgainButAppliedOnce) {
     Client eve{server};
     const Json signedUp = eve.post({{"0", credentials("eve", "inscrip")}});
     EXPECT_EQ(eve.postAgain(), signedUp);
+}
+
+TEST_F(Accounts, AFirstLoginSentAgainMakesOneGuest) {
+    const Json asGuest{{"invite", "1"}};
+    Client game{server}, other{server};
+    game.madeUpInstallation = "6b1f0c";
+    other.madeUpInstallation = "a93e77";
+    const Json first = game.logIn(asGuest);
+    EXPECT_EQ(game.postAgain(), first);
+    EXPECT_NE(other.logIn(asGuest).at("rep0").at("code_j"), game.code);
+}
+
+TEST_F(Accounts, OnlyTheOwnerCanReadTheDataAndItHoldsNoGuestKeyOrTokenInClear) {
+    const std::filesystem::path data = server.folder() / "data";
+    Client guest{server}, eve{server};
+    guest.logIn({{"invite", "1"}});
+    const std::string code = guest.code;
+    const std::string token = eve.post({{"0", credentials("eve", "inscrip")}}).at("rep0").at("token");
+
+    // As an earlier version left it: readable by all, with the guest's key in clear.
+    server.restart({}, [&] {
+        sqlite3* database = nullptr;
+        sqlite3_open((data / "leitmotif.sqlite").c_str(), &database);
+        const std::string update =
+            "UPDATE players SET guest_key = '" + guest.installation + "' WHERE code = '" + code + "'";
+        EXPECT_EQ(sqlite3_exec(database, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+        std::filesystem::permissions(data, std::filesystem::perms(0755));
+        for (const auto& entry : std::filesystem::directory_iterator(data))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms(0644));
+    });
+    EXPECT_EQ(guest.logIn({{"invite", "1"}}).at("rep0").at("code_j"), code);
+
+    EXPECT_EQ(std::filesystem::status(data).permissions(), std::filesystem::perms(0700));
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        files.insert(entry.path().filename());
+        EXPECT_EQ(entry.status().permissions(), std::filesystem::perms(0600)) << entry.path();
+        std::ostringstream stored;
+        stored << std::ifstream(entry.path()).rdbuf();
+        EXPECT_EQ(stored.str().find(guest.installation), std::string::npos) << entry.path();
+        EXPECT_EQ(stored.str().find(token), std::string::npos) << entry.path();
+    }
+    EXPECT_TRUE(files.contains("leitmotif.sqlite-wal") && files.contains("server.key"));
 }
 
 TEST_F(Accounts, GoldCannotBeOverdrawnOrMadeUp) {

@@ -3,12 +3,15 @@
 Json Client::post(const Json& batch) {
     ++counter;
     lastBatch = batch.dump(-1, ' ', true);
+    lastForm = {{"dde", lastBatch},
+                {"idt", std::to_string(counter)},
+                {"token", token},
+                {"idapp", installation.empty() ? madeUpInstallation : installation}};
     return postAgain();
 }
 
 Json Client::postAgain() const {
-    const httplib::Params form{{"dde", lastBatch}, {"idt", std::to_string(counter)}, {"token", token}};
-    return Json::parse(server.post("/serveur/serveur.php", form).body);
+    return Json::parse(server.post("/serveur/serveur.php", lastForm).body);
 }
 
 Json Client::logIn(const Json& parameters) {
@@ -53,6 +56,11 @@ Json Client::lobbyEntry(const char* list, const std::string& opponent) {
 
 Json credentials(const std::string& name, const char* type, const std::string& digest) {
     return {{"email", name + "@example.org"}, {"mdp", digest}, {"invite", "0"}, {"type", type}};
+}
+
+Json facebookCredentials(const RunningServer& server, const std::string& id) {
+    const auto graph = server.get("/graph/me?fields=token_for_business&access_token=standin-" + id);
+    return {{"invite", "0"}, {"idfb", id}, {"token_for_business", Json::parse(graph.body).at("token_for_business")}};
 }
 
 Json answersTo(const Json& challenge, const std::string& pattern) {

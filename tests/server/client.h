@@ -35,11 +35,16 @@ struct Client {
     std::string token = "";
     std::string code = "";
     std::string installation = "";
+    // What the game posts as its installation id before the server gives it one.
+    std::string madeUpInstallation = "";
     int counter = 0;
     std::string lastBatch = "";
+    httplib::Params lastForm = {};
 };
 
 Json credentials(const std::string& name, const char* type, const std::string& digest = password);
+// A login as the Facebook user of that id, with the business token that the Graph gives for him.
+Json facebookCredentials(const RunningServer& server, const std::string& id);
 Json answersTo(const Json& challenge, const std::string& pattern);
 
 // The values of one key in a list of records.

@@ -35,8 +35,10 @@ RunningServer::~RunningServer() {
     std::filesystem::remove_all(_folder);
 }
 
-void RunningServer::restart(const std::vector<std::string>& options) {
+void RunningServer::restart(const std::vector<std::string>& options, const std::function<void()>& meanwhile) {
     stop();
+    if (meanwhile)
+        meanwhile();
     start(options);
 }
 

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <functional>
 
 // The real server, as a child process on a free port with a data folder of its own. House players act at once.
 class RunningServer {
@@ -12,8 +13,8 @@ public:
     RunningServer& operator=(const RunningServer&) = delete;
     ~RunningServer();
 
-    // The data folder stays; the port changes.
-    void restart(const std::vector<std::string>& options = {});
+    // The data folder stays, and `meanwhile` may change it; the port changes.
+    void restart(const std::vector<std::string>& options = {}, const std::function<void()>& meanwhile = {});
 
     const std::filesystem::path& folder() const { return _folder; }
     const std::string& url() const { return _url; } // without a final slash

@@ -1,5 +1,7 @@
 #include "tests/server/client.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 using Social = ServerTest;
@@ -61,7 +63,7 @@ TEST_F(Social, AHousePlayerAnswersWithSomethingThatCanBeTranslated) {
 
 TEST_F(Social, FacebookUsersAreFriendsAndCanBeChallengedByTheirId) {
     Client fay{server};
-    fay.logIn({{"invite", "0"}, {"idfb", "42"}});
+    fay.logIn(facebookCredentials(server, "42"));
     EXPECT_EQ(fay.ask(10, {{"prenom", "Fay"}, {"nom", "Émery"}})["pseudo"], "Fay É.");
     const Json profile = Json::parse(server.get("/graph/me?fields=id&access_token=standin-7&name=Gus Van Sant").body);
     EXPECT_EQ(profile["last_name"], "Van Sant");
@@ -77,6 +79,49 @@ TEST_F(Social, SharedFavouritesRaiseAffinity) {
     bob.ask(47, favourites);
     EXPECT_EQ(ann.ask(38, {{"code_joueur", bob.code}})["cp_total"], "100");
     EXPECT_EQ(ann.ask(36)["tab_joueurs"][0]["nom_adv"], "bob");
+}
+
+TEST_F(Social, TheAffinityListOffersWhomICanChallengeTheClosestFirst) {
+    Client cid{server}, dan{server}, eve{server};
+    for (auto& [client, name] : {std::pair<Client&, const char*>{cid, "cid"}, {dan, "dan"}, {eve, "eve"}})
+        client.logIn(credentials(name, "inscrip"));
+    const Json binge{{"id_playlist", "binge"}, {"jaime", "1"}};
+    for (Client* client : {&ann, &eve, &cid})
+        client->ask(47, binge);
+    ann.play(ann.challenge(cid.code), "RRRRR");
+    dan.ask(61, {{"code_adv", ann.code}, {"block", "2"}});
+
+    const Json offered = ann.ask(36)["tab_joueurs"];
+    const Json names = column(offered, "nom_adv");
+    for (const char* unavailable : {"ann", "cid", "dan", "Usher (house)"})
+        EXPECT_EQ(std::ranges::count(names, unavailable), 0) << unavailable << " in " << names;
+    EXPECT_EQ(names.size(), 5 + 2) << "the other house players, bob and eve: " << names;
+    std::vector<int> percents;
+    for (const Json& player : offered)
+        percents.push_back(
+            std::stoi(ann.ask(38, {{"code_joueur", player["code_adv"]}})["cp_total"].get<std::string>()));
+    EXPECT_TRUE(std::ranges::is_sorted(percents, std::greater<>())) << names;
+}
+
+TEST_F(Social, AffinityAndExperienceOutlastAnUpgradeFromBeforeProfiles) {
+    ann.ask(47, {{"id_playlist", "binge"}, {"jaime", "1"}});
+    duel("RRRRR", "WRRRW");
+    const auto state = [&] {
+        return Json{ann.ask(38, {{"code_joueur", bob.code}})["cp_total"], ann.ask(69)["tab_codes_pl"],
+                    column(ann.ask(36)["tab_joueurs"], "nom_adv")};
+    };
+    const Json before = state();
+    server.restart({}, [&] {
+        sqlite3* database = nullptr;
+        sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database,
+                               "DROP INDEX players_by_tastes; ALTER TABLE players DROP COLUMN tastes; "
+                               "DROP TABLE experience",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(database);
+    });
+    EXPECT_EQ(state(), before);
 }
 
 TEST_F(Social, LikesShowInTheLibraryAndFollowTheStreamingLink) {

@@ -1,7 +1,11 @@
 #include "server/catalogue/catalogue.h"
 #include "tests/server/client.h"
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -53,6 +57,46 @@ TEST_F(Web, AnOverlayReplacesFilesAndNoPathLeavesTheServedFolders) {
     for (const char* path : {"/files/cgu_FR.txt", "/../catalogue.yaml", "/files/%2e%2e/%2e%2e/catalogue.yaml", "/link",
                              "/../overlay-secret", "//etc/passwd", "/files", "/files/regles_EN.txt%00.png"})
         EXPECT_EQ(server.get(path).status, 404) << path;
+}
+
+// More of them than an ordinary pool has workers, each sending a header line every second.
+TEST_F(Web, SlowPeersAreCutOffAndHoldNobodyUp) {
+    using namespace std::chrono;
+    const int port = std::stoi(server.url().substr(server.url().rfind(':') + 1));
+    std::vector<int> peers(std::thread::hardware_concurrency() + 4);
+    for (int& peer : peers) {
+        peer = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const std::string start = "GET /config/settings/android.json HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        send(peer, start.data(), start.size(), MSG_NOSIGNAL);
+        const timeval patience{.tv_sec = 15, .tv_usec = 0};
+        setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+    const auto connected = steady_clock::now();
+    const std::jthread dripping([&](const std::stop_token& stop) {
+        for (int second = 0; second < 12 && !stop.stop_requested(); ++second) {
+            std::this_thread::sleep_for(1s);
+            for (const int peer : peers)
+                send(peer, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL);
+        }
+    });
+
+    std::this_thread::sleep_for(500ms);
+    const auto asked = steady_clock::now();
+    EXPECT_EQ(server.get("/config/settings/android.json").status, 200);
+    EXPECT_LT(steady_clock::now() - asked, 2s);
+
+    for (const int peer : peers) {
+        char ignored[512];
+        while (recv(peer, ignored, sizeof ignored, 0) > 0) {
+        }
+        close(peer);
+    }
+    EXPECT_LT(steady_clock::now() - connected, 8s) << "each is cut off after its time";
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 QString maskSecrets(const QString& text) {
     static const QString name = R"(\b(?:mdp|token|token_for_business|token_push|reponse_store_token|notiftoken)"
-                                R"(|access_token|googleTranslateKey|email|emailtmp|lastEmail))";
+                                R"(|access_token|googleTranslateKey|email|emailtmp|lastEmail|idapp))";
     static const std::pair<QRegularExpression, QString> rules[] = {
         // "name":"value" in JSON, even cut short, and name: "value" in a trace.
         {QRegularExpression("(" + name + R"re("?\s*:\s*)(?:"(?:[^"\\]++|\\.)*+"?|-?\d+))re"), R"(\1"***")"},

@@ -11,9 +11,21 @@ namespace {
 std::function<void(const QString&)> urlOpener;
 std::optional<int> status;
 
+// Addresses come from the server's notices and promos, so a scheme that would reach a local file or a script is
+// refused here, where every path to the system passes.
+bool isOpenable(const QUrl& address) {
+    static const QStringList schemes{"http", "https", "mailto"};
+    return address.isValid() && schemes.contains(address.scheme()) &&
+           (address.scheme() == "mailto" || !address.host().isEmpty());
+}
+
 } // namespace
 
 void Application::openUrl(const QString& url) {
+    if (!isOpenable(QUrl(url))) {
+        Console::warning("Refused to open an address of scheme \"" + QUrl(url).scheme() + '"');
+        return;
+    }
     if (urlOpener)
         urlOpener(url);
     else

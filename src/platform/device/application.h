@@ -7,6 +7,7 @@
 // The running application as the system sees it.
 class Application {
 public:
+    // Only http, https and mailto addresses; any other is logged and dropped.
     static void openUrl(const QString& url);
     // Replaces the system's browser and mail composer.
     static void setUrlOpener(std::function<void(const QString&)> opener);

@@ -41,6 +41,8 @@ TEST_F(LogTest, MasksSecretsWhoeverWritesThem) {
         {"Error on http://h/a.php?code=1&token=abc&pays=fr (404)", "Error on http://h/a.php (404)"},
         {"http://h/translate?key=abc&q=hi", "http://h/translate"},
         {"dde=1&token=abc&idt=2", "dde=1&token=***&idt=2"},
+        {R"({"0":{"invite":"1","idapp":"5f0c"}})", R"({"0":{"invite":"1","idapp":"***"}})"},
+        {"token=&idapp=5f0c&version=3", "token=&idapp=***&version=3"},
         {"http://h/a.png?uid=1&monkey=2", "http://h/a.png?uid=1&monkey=2"},
     };
     for (const auto& [line, expected] : cases) {
