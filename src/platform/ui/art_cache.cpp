@@ -28,12 +28,17 @@ QString hex(const QByteArray& bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
 }
 
+// Named as hex() names them: nothing else in the folder is ever removed.
+bool isBuildFolder(const QString& name) {
+    return name.size() == 40 && std::ranges::all_of(name, [](QChar c) { return isxdigit(c.unicode()); });
+}
+
 } // namespace
 
 ArtCache::ArtCache(const QString& folder, const QByteArray& build)
-    : _folder(folder), _buildFolder(build.isEmpty() ? QString() : hex(build + qVersion())) {}
+    : _folder(folder), _buildFolder(folder.isEmpty() || build.isEmpty() ? QString() : hex(build + qVersion())) {}
 
-QImage ArtCache::image(const QByteArray& source, QSize pixels, const std::function<void(QPainter&)>& paint) const {
+QImage ArtCache::image(const QByteArray& source, QSize pixels, const std::function<void(QPainter&)>& paint) {
     const QString path = file(source, pixels);
     if (QImage kept = read(path, pixels); !kept.isNull())
         return kept;
@@ -48,7 +53,7 @@ QImage ArtCache::image(const QByteArray& source, QSize pixels, const std::functi
 }
 
 QString ArtCache::file(const QByteArray& source, QSize pixels) const {
-    // Without a build to tell it from others, nothing is kept.
+    // Without a folder, or a build to tell it from others, nothing is kept.
     if (_buildFolder.isEmpty())
         return {};
     const QByteArray size = QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()) + ' ';
@@ -74,12 +79,12 @@ QImage ArtCache::read(const QString& path, QSize pixels) const {
     return image;
 }
 
-void ArtCache::write(const QString& path, const QImage& image) const {
+void ArtCache::write(const QString& path, const QImage& image) {
     if (path.isEmpty() || image.bytesPerLine() != image.width() * 4)
         return;
     if (!std::exchange(_pruned, true))
         for (const QString& other : QDir(_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (other != _buildFolder)
+            if (other != _buildFolder && isBuildFolder(other))
                 QDir(_folder + '/' + other).removeRecursively();
 
     QDir().mkpath(QFileInfo(path).path());

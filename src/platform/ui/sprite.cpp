@@ -35,9 +35,11 @@ Drawing* drawing(const QString& path) {
     return found;
 }
 
-const ArtCache& renderedArt() {
-    static const ArtCache cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/art",
-                                Application::buildId());
+ArtCache& renderedArt() {
+    static ArtCache cache = [] {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        return ArtCache(folder.isEmpty() ? folder : folder + "/art", Application::buildId());
+    }();
     return cache;
 }
 

@@ -47,9 +47,11 @@ TEST_F(ArtCacheTest, AnotherSourceSizeOrBuildIsDrawnAgain) {
     EXPECT_EQ(drawn, 3);
     EXPECT_EQ(files().size(), 3);
 
+    QDir(folder.path()).mkdir("notes");
     EXPECT_EQ(image("build 2"), original);
     EXPECT_EQ(drawn, 4);
     EXPECT_EQ(files().size(), 1) << "another build's files are gone";
+    EXPECT_TRUE(QDir(folder.path()).exists("notes")) << "and nothing else";
 }
 
 TEST_F(ArtCacheTest, ADamagedFileIsDrawnAgainAndReplaced) {
