@@ -12,6 +12,9 @@ namespace {
 enum class State { Untried, Open, Closed } state = State::Untried;
 bool held = false;
 bool musicSuspended = false;
+// While the application is in the background, clips that waited for the device wait until it is back.
+bool away = false;
+bool announced = false;
 // What the opening thread found: empty when the device is open, else SDL's reason, which is kept per thread.
 std::future<std::string> opening;
 
@@ -34,6 +37,12 @@ std::string tryDevices() {
         return {};
     const std::string reason = sdl().SDL_GetError();
     return reason.empty() ? "unknown" : reason;
+}
+
+// Tells the clips that waited for the device, once it is known whether it opened and the application is not away.
+void announce() {
+    if (!away && !std::exchange(announced, true))
+        Mixer::opened.raise(Mixer::isOpen());
 }
 
 // On a thread of its own, whose SDL error text must be freed before it ends.
@@ -71,7 +80,7 @@ bool Mixer::open() {
         state = failure.empty() ? State::Open : State::Closed;
         if (!isOpen())
             Console::warning(QString("No sound: ") + failure.c_str());
-        opened.raise(isOpen());
+        announce();
     }
     return isOpen();
 }
@@ -96,6 +105,9 @@ void Mixer::close() {
 }
 
 void Mixer::suspend(bool suspended) {
+    away = suspended;
+    if (state != State::Untried)
+        announce();
     if (!isOpen())
         return;
     if (suspended) {

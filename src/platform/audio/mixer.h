@@ -5,7 +5,8 @@
 // The sound output. Without a device it plays into the void, so that clips still decode and keep their length.
 class Mixer {
 public:
-    // Raised with whether the device opened, once that is known, so that clips asked to play before then can start.
+    // Raised with whether the device opened, once that is known and the application is not in the background, so that
+    // clips asked to play before then can start.
     static inline Event<bool> opened;
     // The last moment to free what the mixer decoded.
     static inline Event<> closing;

@@ -80,3 +80,18 @@ TEST_F(Audio, MusicAskedForWhileTheDeviceIsHeldStartsWhereItWasAskedToOnceItOpen
     EXPECT_NEAR(source.time(), 3, 0.01);
     EXPECT_TRUE(QTest::qWaitFor([&] { return heard(); }, 20'000));
 }
+
+TEST_F(Audio, MusicThatWaitedForTheDeviceStaysSilentWhileTheApplicationIsAway) {
+    playIntoFile();
+    Mixer::hold();
+    AudioSource source(AudioSource::Channel::Music);
+    source.play(AudioClip::packaged("login_theme"), true);
+    Mixer::suspend(true);
+    Mixer::openAhead();
+    ASSERT_TRUE(QTest::qWaitFor(Mixer::isOpen, 20'000));
+    QTest::qWait(300);
+    EXPECT_FALSE(heard());
+
+    Mixer::suspend(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard(); }, 20'000));
+}
