@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <cstring>
 #include <span>
 
 namespace {
@@ -15,12 +16,21 @@ constexpr auto Format = QImage::Format_ARGB32_Premultiplied;
 // Magic, width, height, checksum.
 constexpr qint64 HeaderBytes = 3 * sizeof(quint32) + sizeof(quint64);
 
-// FNV-1a, a pixel at a time: any one changed pixel changes it, and it goes through a screen's art several times
+// FNV-1a, eight bytes at a time: any one changed word changes it, and it goes through a screen's art several times
 // quicker than a CRC.
 quint64 checksum(const QImage& image) {
+    constexpr quint64 Prime = 0x100000001b3;
+    const auto bytes = std::span(image.constBits(), std::size_t(image.sizeInBytes()));
     quint64 sum = 0xcbf29ce484222325;
-    for (const QRgb pixel : std::span(reinterpret_cast<const QRgb*>(image.constBits()), image.width() * image.height()))
-        sum = (sum ^ pixel) * 0x100000001b3;
+    std::size_t at = 0;
+    for (quint64 word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
+        std::memcpy(&word, &bytes[at], sizeof word);
+        sum = (sum ^ word) * Prime;
+    }
+    if (quint64 rest = 0; at < bytes.size()) {
+        std::memcpy(&rest, &bytes[at], bytes.size() - at);
+        sum = (sum ^ rest) * Prime;
+    }
     return sum;
 }
 

@@ -55,13 +55,17 @@ TEST_F(ArtCacheTest, AnotherSourceSizeOrBuildIsDrawnAgain) {
 }
 
 TEST_F(ArtCacheTest, ADamagedFileIsDrawnAgainAndReplaced) {
-    const QImage original = image();
+    // An odd number of pixels, so that the last one is checked on its own.
+    const QSize odd{41, 31};
+    const QImage original = image("build 1", Drawing, odd);
     const QString file = files().value(0);
     const struct {
         const char* damage;
         std::function<void(QByteArray&)> apply;
     } damages[] = {
-        {"a changed pixel", [](QByteArray& bytes) { bytes[bytes.size() - 40] = char(bytes[bytes.size() - 40] ^ 1); }},
+        {"a changed last pixel",
+         [](QByteArray& bytes) { bytes[bytes.size() - 1] = char(bytes[bytes.size() - 1] ^ 1); }},
+        {"a changed pixel", [](QByteArray& bytes) { bytes[100] = char(bytes[100] ^ 1); }},
         {"a changed header", [](QByteArray& bytes) { bytes[5] = char(bytes[5] + 1); }},
         {"a missing end", [](QByteArray& bytes) { bytes.chop(4); }},
         {"nothing", [](QByteArray& bytes) { bytes.clear(); }},
@@ -76,9 +80,9 @@ TEST_F(ArtCacheTest, ADamagedFileIsDrawnAgainAndReplaced) {
         stored.close();
 
         drawn = 0;
-        EXPECT_EQ(image(), original) << damage;
+        EXPECT_EQ(image("build 1", Drawing, odd), original) << damage;
         EXPECT_EQ(drawn, 1) << damage;
-        EXPECT_EQ(image(), original) << damage;
+        EXPECT_EQ(image("build 1", Drawing, odd), original) << damage;
         EXPECT_EQ(drawn, 1) << damage << " is replaced";
     }
 }
