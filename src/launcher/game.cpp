@@ -8,9 +8,24 @@
 #include "platform/time/routine.h"
 #include "platform/ui/sprite.h"
 
+namespace {
+
+// The sound library would compete with the first screen for the dynamic loader: it loads once that screen is drawn,
+// and the screen's music starts then.
+void openSoundOnceDrawn() {
+    Mixer::hold();
+    SceneManager::activeSceneChanged.add(Owner::app(), [waiting = true](const QString& scene) mutable {
+        if (scene != "Boot" && std::exchange(waiting, false))
+            QObject::connect(Stage::window(), &QQuickWindow::frameSwapped, Stage::window(), &Mixer::openAhead,
+                             Qt::SingleShotConnection);
+    });
+}
+
+} // namespace
+
 Game::Game(const LaunchOptions& options) : _stage(options.size) {
     LaunchOptions::current() = options;
-    Mixer::openAhead();
+    openSoundOnceDrawn();
     Stores::open(options.dataDir);
     Stage::window()->setIcon(QPixmap::fromImage(Sprite::packaged("art/app_icon").render({128, 128})));
     registerScenes();

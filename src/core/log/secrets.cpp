@@ -13,6 +13,10 @@ QString maskSecrets(const QString& text) {
         // A form field.
         {QRegularExpression("(" + name + R"re(=)[^\s"&]+)re"), R"(\1***)"},
     };
+    // Each rule needs one of these words, and most lines have none of them.
+    static const QStringView words[] = {u"mdp", u"token", u"email", u"lastEmail", u"googleTranslateKey", u"key"};
+    if (std::ranges::none_of(words, [&](QStringView word) { return text.contains(word); }))
+        return text;
     QString masked = text;
     for (const auto& [pattern, replacement] : rules)
         masked.replace(pattern, replacement);

@@ -1,6 +1,7 @@
 #include "platform/audio/clip_data.h"
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/sound_library.h"
 #include "platform/data/resources.h"
 
 #include <QHash>
@@ -11,30 +12,31 @@ AudioClip::Data::Data(QByteArray encoded) : _bytes(std::move(encoded)) {
 
 void AudioClip::Data::release() {
     if (_stream)
-        Mix_FreeMusic(std::exchange(_stream, nullptr));
+        sdl().Mix_FreeMusic(std::exchange(_stream, nullptr));
     if (_samples)
-        Mix_FreeChunk(std::exchange(_samples, nullptr));
+        sdl().Mix_FreeChunk(std::exchange(_samples, nullptr));
 }
 
 SDL_RWops* AudioClip::Data::reader() const {
-    return SDL_RWFromConstMem(_bytes.constData(), int(_bytes.size()));
+    return sdl().SDL_RWFromConstMem(_bytes.constData(), int(_bytes.size()));
 }
 
+// Opening the mixer may start a clip that waited for it, and load this one: so the test comes after.
 Mix_Music* AudioClip::Data::stream() {
-    if (!_stream && Mixer::open())
-        _stream = Mix_LoadMUSType_RW(reader(), _bytes.startsWith("OggS") ? MUS_OGG : MUS_MP3, SDL_TRUE);
+    if (Mixer::open() && !_stream)
+        _stream = sdl().Mix_LoadMUSType_RW(reader(), _bytes.startsWith("OggS") ? MUS_OGG : MUS_MP3, SDL_TRUE);
     return _stream;
 }
 
 Mix_Chunk* AudioClip::Data::samples() {
-    if (!_samples && Mixer::open())
-        _samples = Mix_LoadWAV_RW(reader(), SDL_TRUE);
+    if (Mixer::open() && !_samples)
+        _samples = sdl().Mix_LoadWAV_RW(reader(), SDL_TRUE);
     return _samples;
 }
 
 float AudioClip::Data::length() {
     if (!_length)
-        _length = stream() ? std::max(float(Mix_MusicDuration(_stream)), 0.F) : 0;
+        _length = stream() ? std::max(float(sdl().Mix_MusicDuration(_stream)), 0.F) : 0;
     return *_length;
 }
 

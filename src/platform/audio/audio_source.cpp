@@ -2,6 +2,7 @@
 
 #include "platform/audio/clip_data.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/sound_library.h"
 #include "platform/time/clock.h"
 
 #include <cmath>
@@ -12,6 +13,17 @@ constexpr int EffectsChannel = 0;
 
 } // namespace
 
+AudioSource::AudioSource(Channel channel) : _channel(channel) {
+    Mixer::opened.add(_lifetime, [this](bool open) {
+        if (_output)
+            return;
+        if (!open)
+            _state = State::Stopped;
+        else if (_state == State::Playing)
+            startOutput();
+    });
+}
+
 AudioSource::~AudioSource() {
     stop();
 }
@@ -20,17 +32,25 @@ void AudioSource::play(const AudioClip& clip, bool loop, float from) {
     stop();
     _clip = clip;
     _loop = loop;
-    if (!clip || !Mixer::open())
+    if (!clip || !(Mixer::isOpen() || Mixer::mayOpen()))
         return;
     _state = State::Playing;
     _positionAtMark = std::max(from, 0.F);
     _mark = Clock::time();
+    if (Mixer::isOpen())
+        startOutput();
+    else
+        Mixer::openSoon();
+}
 
+void AudioSource::startOutput() {
+    _output = true;
+    _mark = Clock::time();
     setVolume(_volume);
     if (_channel == Channel::Music)
-        Mix_FadeInMusicPos(_clip._data->stream(), loop ? -1 : 0, 0, _positionAtMark);
+        sdl().Mix_FadeInMusicPos(_clip._data->stream(), _loop ? -1 : 0, 0, _positionAtMark);
     else
-        Mix_PlayChannel(EffectsChannel, _clip._data->samples(), loop ? -1 : 0);
+        sdl().Mix_PlayChannelTimed(EffectsChannel, _clip._data->samples(), _loop ? -1 : 0, -1);
 }
 
 void AudioSource::pause() {
@@ -38,7 +58,8 @@ void AudioSource::pause() {
         return;
     _positionAtMark = position();
     _state = State::Paused;
-    _channel == Channel::Music ? Mix_PauseMusic() : Mix_Pause(EffectsChannel);
+    if (_output)
+        _channel == Channel::Music ? sdl().Mix_PauseMusic() : sdl().Mix_Pause(EffectsChannel);
 }
 
 void AudioSource::resume() {
@@ -48,21 +69,30 @@ void AudioSource::resume() {
         return play(_clip, _loop);
     _state = State::Playing;
     _mark = Clock::time();
-    _channel == Channel::Music ? Mix_ResumeMusic() : Mix_Resume(EffectsChannel);
+    if (_output)
+        _channel == Channel::Music ? sdl().Mix_ResumeMusic() : sdl().Mix_Resume(EffectsChannel);
+    else if (Mixer::isOpen())
+        startOutput();
 }
 
 void AudioSource::stop() {
-    if (std::exchange(_state, State::Stopped) != State::Stopped && Mixer::isOpen())
-        _channel == Channel::Music ? Mix_HaltMusic() : Mix_HaltChannel(EffectsChannel);
+    _state = State::Stopped;
+    if (std::exchange(_output, false) && Mixer::isOpen())
+        _channel == Channel::Music ? sdl().Mix_HaltMusic() : sdl().Mix_HaltChannel(EffectsChannel);
 }
 
 bool AudioSource::isPlaying() const {
-    return _state == State::Playing && (_loop || position() < _clip.length());
+    // Until the device is open, the clip's length is unknown.
+    return _state == State::Playing && (_loop || !_output || position() < _clip.length());
 }
 
 float AudioSource::time() const {
-    const bool underWay = isPlaying() || _state == State::Paused;
-    return underWay && _clip.length() > 0 ? float(std::fmod(position(), _clip.length())) : 0;
+    if (!isPlaying() && _state != State::Paused)
+        return 0;
+    // Asking the length would open the device, which the clip is waiting for.
+    if (!_output)
+        return float(_positionAtMark);
+    return _clip.length() > 0 ? float(std::fmod(position(), _clip.length())) : 0;
 }
 
 void AudioSource::setVolume(float volume) {
@@ -70,9 +100,10 @@ void AudioSource::setVolume(float volume) {
     if (!Mixer::isOpen())
         return;
     const int level = qRound(_volume * MIX_MAX_VOLUME);
-    _channel == Channel::Music ? Mix_VolumeMusic(level) : Mix_Volume(EffectsChannel, level);
+    _channel == Channel::Music ? sdl().Mix_VolumeMusic(level) : sdl().Mix_Volume(EffectsChannel, level);
 }
 
 double AudioSource::position() const {
-    return _positionAtMark + (_state == State::Playing ? Clock::time() - _mark : 0);
+    // It stands still while the clip waits for the device.
+    return _positionAtMark + (_state == State::Playing && _output ? Clock::time() - _mark : 0);
 }

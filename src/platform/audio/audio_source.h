@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/audio/audio_clip.h"
+#include "platform/time/owner.h"
 
 // One of the two output channels. Its position follows the game clock, so it behaves the same without a device.
+// A clip asked to play before the device is open starts from where it was asked to once the device is.
 class AudioSource {
 public:
     enum class Channel { Music, Effects };
 
-    explicit AudioSource(Channel channel) : _channel(channel) {}
+    explicit AudioSource(Channel channel);
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
     ~AudioSource();
@@ -28,12 +30,17 @@ public:
 private:
     enum class State { Stopped, Playing, Paused };
 
+    // Hands the clip to the mixer, which must be open.
+    void startOutput();
     double position() const;
 
+    Lifetime _lifetime;
     Channel _channel;
     State _state = State::Stopped;
     AudioClip _clip;
     bool _loop = false;
+    // The mixer has the clip: it is not waiting for the device.
+    bool _output = false;
     float _volume = 1;
     double _positionAtMark = 0;
     double _mark = 0;

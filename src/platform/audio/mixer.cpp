@@ -1,50 +1,77 @@
 #include "platform/audio/mixer.h"
 
+#include "platform/audio/sound_library.h"
 #include "platform/device/console.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <QCoreApplication>
 
 #include <future>
 
 namespace {
 
 enum class State { Untried, Open, Closed } state = State::Untried;
+bool held = false;
 bool musicSuspended = false;
+// While the application is in the background, clips that waited for the device wait until it is back.
+bool away = false;
+bool announced = false;
 // What the opening thread found: empty when the device is open, else SDL's reason, which is kept per thread.
 std::future<std::string> opening;
 
 bool openWith(const char* driver) {
     if (driver)
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
+    if (sdl().Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
         return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
 std::string tryDevices() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (const std::string& failure = SoundLibrary::get().failure; !failure.empty())
+        return failure;
+    sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (openWith(nullptr) || openWith("dummy"))
         return {};
-    const std::string reason = SDL_GetError();
+    const std::string reason = sdl().SDL_GetError();
     return reason.empty() ? "unknown" : reason;
+}
+
+// Tells the clips that waited for the device, once it is known whether it opened and the application is not away.
+void announce() {
+    if (!away && !std::exchange(announced, true))
+        Mixer::opened.raise(Mixer::isOpen());
 }
 
 // On a thread of its own, whose SDL error text must be freed before it ends.
 std::string openDevice() {
     std::string failure = tryDevices();
-    SDL_TLSCleanup();
+    if (SoundLibrary::get().failure.empty())
+        sdl().SDL_TLSCleanup();
+    // The main thread hears of it at its next turn, whether or not it is drawing frames.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            application, [] { Mixer::open(); }, Qt::QueuedConnection);
     return failure;
 }
 
 } // namespace
 
+void Mixer::hold() {
+    held = true;
+}
+
 void Mixer::openAhead() {
+    held = false;
     if (state == State::Untried && !opening.valid())
         opening = std::async(std::launch::async, openDevice);
+}
+
+void Mixer::openSoon() {
+    if (!held)
+        openAhead();
 }
 
 bool Mixer::open() {
@@ -53,12 +80,17 @@ bool Mixer::open() {
         state = failure.empty() ? State::Open : State::Closed;
         if (!isOpen())
             Console::warning(QString("No sound: ") + failure.c_str());
+        announce();
     }
     return isOpen();
 }
 
 bool Mixer::isOpen() {
     return state == State::Open;
+}
+
+bool Mixer::mayOpen() {
+    return state == State::Untried;
 }
 
 void Mixer::close() {
@@ -68,17 +100,20 @@ void Mixer::close() {
     if (std::exchange(state, State::Closed) != State::Open)
         return;
     closing.raise();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl().Mix_CloseAudio();
+    sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::suspend(bool suspended) {
+    away = suspended;
+    if (state != State::Untried)
+        announce();
     if (!isOpen())
         return;
     if (suspended) {
-        musicSuspended = Mix_PlayingMusic() && !Mix_PausedMusic();
-        Mix_PauseMusic();
+        musicSuspended = sdl().Mix_PlayingMusic() && !sdl().Mix_PausedMusic();
+        sdl().Mix_PauseMusic();
     } else if (musicSuspended) {
-        Mix_ResumeMusic();
+        sdl().Mix_ResumeMusic();
     }
 }

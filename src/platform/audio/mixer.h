@@ -5,14 +5,25 @@
 // The sound output. Without a device it plays into the void, so that clips still decode and keep their length.
 class Mixer {
 public:
+    // Raised with whether the device opened, once that is known and the application is not in the background, so that
+    // clips asked to play before then can start.
+    static inline Event<bool> opened;
     // The last moment to free what the mixer decoded.
     static inline Event<> closing;
 
-    // Starts opening the device on another thread: finding that there is none can take longer than a first frame.
+    // Until openAhead(), nothing opens the device in the background. The game holds it while its first screen is
+    // made: loading the library takes the dynamic loader's lock, which that screen needs for its own plugins.
+    static void hold();
+    // Ends any hold, and starts loading the library and opening the device on another thread: finding that there is
+    // no device can take longer than a first frame.
     static void openAhead();
-    // Opens on first use, or waits for openAhead(); false when not even that works.
+    // Like openAhead(), unless held.
+    static void openSoon();
+    // Opens at once, or waits for the other thread; false when not even that works.
     static bool open();
     static bool isOpen();
+    // Before the first try, or while the other thread is at it.
+    static bool mayOpen();
     static void close();
 
     // Silences what is playing while the application is in the background.

@@ -17,6 +17,8 @@ public:
     static void setBadge(int count);
     // Gives back what nothing refers to any more.
     static void releaseUnusedAssets();
+    // Tells this build of the program from any other: the linker's build id. Empty when it has none.
+    static QByteArray buildId();
 
     // Ends the run at the end of the frame.
     static void quit();

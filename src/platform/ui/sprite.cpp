@@ -1,11 +1,14 @@
 #include "platform/ui/sprite.h"
 
 #include "platform/data/resources.h"
+#include "platform/device/application.h"
+#include "platform/ui/art_cache.h"
 
 #include <QBuffer>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 
 namespace {
@@ -16,16 +19,28 @@ constexpr int LargestDownloadSide = 4096;
 
 QHash<QString, std::weak_ptr<const Sprite::Download>> downloads;
 
+struct Drawing {
+    QByteArray source;
+    QSvgRenderer renderer{source};
+};
+
 // The parsed drawing behind a resource path; null for anything else.
-QSvgRenderer* drawing(const QString& path) {
-    static auto& drawings = *new QHash<QString, QSvgRenderer*>;
-    const QString file = Resources::locate(path);
-    if (!file.endsWith(".svg"))
+Drawing* drawing(const QString& path) {
+    static auto& drawings = *new QHash<QString, Drawing*>;
+    if (!Resources::locate(path).endsWith(".svg"))
         return nullptr;
-    QSvgRenderer*& renderer = drawings[path];
-    if (!renderer)
-        renderer = new QSvgRenderer(file);
-    return renderer;
+    Drawing*& found = drawings[path];
+    if (!found)
+        found = new Drawing{Resources::bytes(path).value()};
+    return found;
+}
+
+ArtCache& renderedArt() {
+    static ArtCache cache = [] {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        return ArtCache(folder.isEmpty() ? folder : folder + "/art", Application::buildId());
+    }();
+    return cache;
 }
 
 void paintIcon(QPainter& painter, const QString& name, const QSize& pixels) {
@@ -95,11 +110,15 @@ QSize Sprite::size() const {
         return _download->size;
     if (_id.startsWith(IconPrefix))
         return IconSize;
-    const QSvgRenderer* svg = drawing(_id);
-    return svg ? svg->defaultSize() : QImageReader(Resources::locate(_id)).size();
+    const Drawing* svg = drawing(_id);
+    return svg ? svg->renderer.defaultSize() : QImageReader(Resources::locate(_id)).size();
 }
 
 QImage Sprite::render(const QSize& pixels) const {
+    Drawing* svg = *this && !_download && !_id.startsWith(IconPrefix) ? drawing(_id) : nullptr;
+    if (svg && !pixels.isEmpty())
+        return renderedArt().image(svg->source, pixels, [svg](QPainter& painter) { svg->renderer.render(&painter); });
+
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     if (!*this || image.isNull())
@@ -108,8 +127,6 @@ QImage Sprite::render(const QSize& pixels) const {
     QPainter painter(&image);
     if (_id.startsWith(IconPrefix)) {
         paintIcon(painter, _id.mid(IconPrefix.size()), pixels);
-    } else if (QSvgRenderer* svg = drawing(_id)) {
-        svg->render(&painter);
     } else {
         painter.drawImage(0, 0,
                           decode(_download ? _download->bytes : Resources::bytes(_id).value_or(QByteArray()), pixels));

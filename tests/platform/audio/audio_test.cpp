@@ -1,6 +1,7 @@
 #include "support/stage_test.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mixer.h"
 #include "support/paths.h"
 
 #include <QDirIterator>
@@ -12,19 +13,25 @@ class Audio : public StageTest {
 protected:
     // Plays into a file and tells whether anything but silence arrives there.
     bool isHeard(AudioSource::Channel channel, const std::function<AudioClip()>& clip) {
-        const QString output = folder.filePath("heard.raw");
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", output.toUtf8());
+        playIntoFile();
         AudioSource source(channel);
         source.play(clip());
-        const auto heard = [&] { return !readFile(output).replace('\0', QByteArray()).isEmpty(); };
-        return QTest::qWaitFor(heard, 20'000);
+        return QTest::qWaitFor([&] { return heard(); }, 20'000);
     }
+
+    void playIntoFile() {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", output.toUtf8());
+    }
+
+    bool heard() const { return QFile::exists(output) && !readFile(output).replace('\0', QByteArray()).isEmpty(); }
 
     static AudioClip excerpt() {
         QDirIterator tunes(mediaPath("served/tunes"), {"*.mp3"});
         return AudioClip::fromBytes(readFile(tunes.next()));
     }
+
+    const QString output = folder.filePath("heard.raw");
 };
 
 } // namespace
@@ -53,4 +60,38 @@ TEST_F(Audio, WithoutADeviceClipsKeepTheirLengthAndFollowGameTime) {
     EXPECT_NEAR(source.time(), clip.length() - 1, 0.01);
     driver.wait(1.1);
     EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(Audio, MusicAskedForWhileTheDeviceIsHeldStartsWhereItWasAskedToOnceItOpens) {
+    playIntoFile();
+    Mixer::hold();
+    AudioSource source(AudioSource::Channel::Music);
+    source.play(AudioClip::packaged("login_theme"), true, 2);
+    source.setVolume(0.5);
+    driver.wait(1);
+    QTest::qWait(200);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_EQ(source.time(), 2) << "it waits for the device";
+    EXPECT_FALSE(Mixer::isOpen() || heard()) << "nothing opens a held device";
+
+    Mixer::openAhead();
+    ASSERT_TRUE(QTest::qWaitFor(Mixer::isOpen, 20'000));
+    driver.wait(1);
+    EXPECT_NEAR(source.time(), 3, 0.01);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard(); }, 20'000));
+}
+
+TEST_F(Audio, MusicThatWaitedForTheDeviceStaysSilentWhileTheApplicationIsAway) {
+    playIntoFile();
+    Mixer::hold();
+    AudioSource source(AudioSource::Channel::Music);
+    source.play(AudioClip::packaged("login_theme"), true);
+    Mixer::suspend(true);
+    Mixer::openAhead();
+    ASSERT_TRUE(QTest::qWaitFor(Mixer::isOpen, 20'000));
+    QTest::qWait(300);
+    EXPECT_FALSE(heard());
+
+    Mixer::suspend(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard(); }, 20'000));
 }
