@@ -93,6 +93,7 @@ const std::map<int, ServerError> commonErrors = {
     {44, {"ClassementError", defaultAction}},
     {45, {"FavoriteTracksLimitError"}},
     {46, {"ErrorLoadMusic"}},
+    {47, {"NoMailError"}}, // a forgotten password on a server that sends no mail
 };
 
 const ServerError& findRow(ErrorManager::ErrorType type, int code) {
