@@ -49,7 +49,7 @@ void sendProfile(Game& game, const Request& request, Response& response) {
     if (request.get_param_value("fields") == "token_for_business")
         return sendJson(response, {{"id", *id}, {"token_for_business", fingerprint(*id)}});
     Json profile = person(*id, request.get_param_value("name"));
-    profile["email"] = *id + "@facebook.invalid";
+    // Like a Facebook user who signed up with a phone number, he has no address to give.
     profile["friends"]["data"] = friendsOf(game, *id);
     sendJson(response, profile);
 }
