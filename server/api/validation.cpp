@@ -40,7 +40,7 @@ bool isPasswordDigest(const std::string& text) {
 bool isPlayerName(const std::string& text) {
     // Only house players may be named as such.
     return characterCount(text) <= longestPlayerName && matches(text, R"( *[^\x00-\x20][^\x00-\x1f]*)") &&
-           !text.ends_with("(house)");
+           !text.ends_with("(house)") && !text.ends_with("(maison)");
 }
 
 bool isPastDate(const std::string& text) {

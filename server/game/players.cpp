@@ -29,7 +29,15 @@ Player playerOf(const Row& row) {
             .translations = row.integer(16)};
 }
 
+const Localized houseTag{" (house)", " (maison)"};
+
 } // namespace
+
+std::string nameSeenIn(const Player& player, Language language) {
+    if (!player.house || !player.name.ends_with(houseTag.english))
+        return player.name;
+    return player.name.substr(0, player.name.size() - houseTag.english.size()) + houseTag.in(language);
+}
 
 Player Players::create(bool house) {
     return get(_database.integer("INSERT INTO players (code, house, gold) VALUES (?, ?, ?) RETURNING id",

@@ -105,15 +105,15 @@ TEST_F(Ranking, ARequestedTabChoosesTheViewWhichSurvivesTheMatchSetUp) {
     inspect("ranking_tutorial");
     tapAndWait("tutorial");
 
-    tapRow("Diva (house)");
+    tapRow("Diva (maison)");
     tapAndWait("OkJouer");
     ASSERT_EQ(driver->scene(), "GameChoice");
-    EXPECT_EQ(MatchManager::instance()->player->DisplayName(), "Diva (house)");
+    EXPECT_EQ(MatchManager::instance()->player->DisplayName(), "Diva (maison)");
     const PlayerList before = players().ListeJoueursClassement.value();
     tapAndWait("back");
     EXPECT_EQ(players().ListeJoueursClassement, before) << "no new request";
     EXPECT_TRUE(driver->item("seriesTab")->property("isOn").toBool());
-    EXPECT_TRUE(rowOf("Diva (house)"));
+    EXPECT_TRUE(rowOf("Diva (maison)"));
 
     tapAndWait("back");
     tapAndWait("rankingButton");
