@@ -126,6 +126,7 @@ TEST_F(Login, WithoutAServerTheGameSaysSoAndStaysUsable) {
     options.debug = true;
     launch();
     EXPECT_EQ(popupMessage(), translate("NetworkError"));
+    EXPECT_FALSE(driver->shows("tutorial")) << "the welcome steps aside instead of lying under the popup";
     answerPopup();
     driver->until("GuestLogin");
     EXPECT_FALSE(logged("Fichier Settings : récupéré"));

@@ -20,6 +20,8 @@ Item {
 
         objectName: "tutorial"
         visible: false
+        onVisibleChanged: SceneShade.up = visible
+        Component.onDestruction: SceneShade.up = false
 
         Card {
             id: card
