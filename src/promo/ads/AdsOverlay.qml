@@ -33,6 +33,7 @@ Item {
                 Caption { width: parent.width; key: "Ad.StandIn"; shrink: true }
             }
         }
+        Shade { visible: SceneShade.up }
     }
 
     Shade {

@@ -61,5 +61,6 @@ Item {
             Translator { key: "Promo.Banner" }
             Row { id: row }
         }
+        Shade { visible: SceneShade.up }
     }
 }
