@@ -2,6 +2,7 @@
 
 #include "core/app/game_manager.h"
 #include "core/config/settings.h"
+#include "core/l10n/country_manager.h"
 #include "core/storage/data_storage.h"
 #include "core/ui/audio/audio_manager.h"
 #include "screens/social/settings/settings_language_script.h"
@@ -33,10 +34,19 @@ TEST_F(SettingsScreens, ALanguageRewordsTheScreensAtOnceAndACountryIsKept) {
     EXPECT_TRUE(driver->showsText("Effets sonores"));
     inspect("settings");
     tapAndWait("openSettingsLanguage");
-    tapAndWait("flagBR");
+    tapAndWait("flagGB");
     inspect("settings_country");
-    EXPECT_EQ(DataStorage::GetString("Country"), "BR");
+    EXPECT_EQ(DataStorage::GetString("Country"), "GB");
     EXPECT_EQ(DataStorage::GetString("Language"), "FR");
+}
+
+TEST_F(SettingsScreens, TheCountriesOpenAtMine) {
+    openSettings();
+    const QString mine = CountryManager::instance()->GetCountryCode();
+    ASSERT_EQ(mine, "US") << "the last of the list, out of sight from its top";
+    tapAndWait("openSettingsLanguage");
+    EXPECT_TRUE(driver->shows("flag" + mine));
+    EXPECT_TRUE(driver->item("flag" + mine)->property("selected").toBool());
 }
 
 TEST_F(SettingsScreens, TheSwitchesWriteTheirPreferences) {
