@@ -20,8 +20,8 @@ Item {
 
         objectName: "tutorial"
         visible: false
-        onVisibleChanged: SceneShade.up = visible
-        Component.onDestruction: SceneShade.up = false
+        onVisibleChanged: if (visible) SceneShade.shade = shade
+        Component.onDestruction: if (SceneShade.shade === shade) SceneShade.shade = null
 
         Card {
             id: card
