@@ -61,6 +61,7 @@ Item {
             Translator { key: "Promo.Banner" }
             Row { id: row }
         }
-        Shade { visible: SceneShade.up }
     }
+    // Beside the strip, not in it, which would cut it at the canvas's sides.
+    Shade { anchors.fill: strip; visible: strip.visible && SceneShade.up }
 }

@@ -6,7 +6,7 @@ Item {
     id: page
 
     default property alias content: body.data
-    // Behind the header and the body, over the whole screen.
+    // Behind the header and the body, over the whole window: beyond the canvas too in a wide one.
     property alias scenery: sceneryLayer.data
     // At the right end of the header.
     property alias actions: actionRow.data
@@ -33,7 +33,10 @@ Item {
 
     anchors.fill: parent
 
-    Backdrop { id: sceneryLayer }
+    Backdrop {
+        id: sceneryLayer
+        anchors { leftMargin: -Viewport.sideRoom; rightMargin: -Viewport.sideRoom }
+    }
 
     Item {
         anchors { fill: parent; topMargin: page.topInset; bottomMargin: page.bottomInset }

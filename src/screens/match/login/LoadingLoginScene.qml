@@ -9,7 +9,7 @@ Page {
 
     scenery: [
         Spotlights { id: spots },
-        Picture { anchors.bottom: parent.bottom; width: parent.width; height: 120; source: "art/seats" },
+        Seats { anchors.bottom: parent.bottom; width: parent.width },
         Picture { width: 130; height: 260; source: "art/curtain" },
         Picture { x: parent.width; width: 130; height: 260; source: "art/curtain"; transform: Scale { xScale: -1 } }
     ]
