@@ -63,12 +63,19 @@ TEST_F(SettingsScreens, TheSwitchesWriteTheirPreferences) {
 }
 
 TEST_F(SettingsScreens, TheInformationPagesShowTheirTextsAndOpenTheirLinks) {
-    server.overlay("files/cgu_EN.txt", "Be kind.");
+    server.overlay("files/cgu_EN.txt", "# Manners\nBe kind.\nSay hello.\n\n\n# Gold\n\nWin it.");
     server.overlay("files/confidentialite_EN.txt", "We keep secrets.");
     openSettings();
-    for (const auto& [link, text] : {std::pair{"openTerms", "Be kind."}, {"openPrivacy", "We keep secrets."}}) {
+    for (const auto& [link, blocks] :
+         {std::pair{"openTerms", QStringList{"Manners", "Be kind.\nSay hello.", "Gold", "Win it."}},
+          {"openPrivacy", QStringList{"We keep secrets."}}}) {
         tapAndWait(link);
-        EXPECT_EQ(driver->text("dataText"), text);
+        QStringList shown;
+        for (const SeenItem& item : driver->see())
+            if (!item.text.isEmpty() && item.name.isEmpty())
+                shown << item.text;
+        // A heading and each paragraph stand on their own, without the mark that made the heading.
+        EXPECT_EQ(shown.mid(shown.indexOf(blocks.first()), blocks.size()), blocks) << shown.join(" | ").toStdString();
         tapAndWait("back");
     }
 

@@ -53,7 +53,7 @@ Page {
         registrationEmail: newAddress
         registrationPassword: newSecret
         accountTermsPanel: terms
-        termsText: termsLabel
+        termsText: termsPage.source
         actionPanel: panels
         tutoButtonPanel: help
         darkPanel: dark
@@ -180,7 +180,7 @@ Page {
                 width: parent.width
                 height: panels.height - 110
 
-                Label { id: termsLabel; width: parent.width; size: Theme.captionSize; wrap: true }
+                RunningText { id: termsPage; width: parent.width; size: Theme.captionSize }
             }
         }
     }
