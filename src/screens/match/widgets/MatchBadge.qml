@@ -12,13 +12,15 @@ Item {
     property bool beside: false
 
     anchors.fill: beside ? undefined : parent
-    width: beside && badge.visible ? badge.width : 0
+    // Room after the badge, so that it does not run into the title.
+    width: beside && badge.visible ? badge.width + Theme.gap : 0
     height: beside ? parent.height : 0
 
     BadgeScript { id: script; bubble: badge; counter: badge.label }
     Badge {
         id: badge
-        anchors.right: parent.right
+        anchors.right: holder.beside ? undefined : parent.right
+        anchors.left: holder.beside ? parent.left : undefined
         anchors.top: holder.beside ? undefined : parent.top
         anchors.margins: holder.beside ? 0 : 2
         anchors.verticalCenter: holder.beside ? parent.verticalCenter : undefined
