@@ -142,10 +142,10 @@ Json logOut(Call& call, const Parameters&) {
     return noPayload();
 }
 
-// A local server has no mail to send: it only says whether the address has an account.
+// A local server has no mail to send, and says so rather than claim it sent one.
 Json forgottenPassword(Call& call, const Parameters& in) {
     require(call.game.players.withEmail(in.text("email")).has_value(), Error::Email);
-    return noPayload();
+    throw Refusal{Error::NoMail};
 }
 
 } // namespace server::requests

@@ -206,7 +206,7 @@ bool readsLikeHouseName(const std::string& text) {
     for (const char32_t c : decode(text))
         if (!isSpace(c) && !isInvisible(c) && !isMark(c) && c != U'.' && c != U'-' && c != U'_')
             skeleton.push_back(plainLetter(c));
-    return skeleton.find(U"(house") != std::u32string::npos;
+    return skeleton.find(U"(house") != std::u32string::npos || skeleton.find(U"(maison") != std::u32string::npos;
 }
 
 } // namespace server

@@ -101,7 +101,7 @@ Json opponentsOf(Call& call, const Parameters&) {
         const Player rival = call.game.players.get(id);
         list.push_back({{"code_joueur", rival.code},
                         {"idfb", rival.facebookId},
-                        {"pseudo", rival.name},
+                        {"pseudo", nameSeenIn(rival, call.me.language)},
                         {"pays", rival.country},
                         {"avatar", rival.avatar}});
     }

@@ -25,8 +25,8 @@ std::int64_t messengerState(Call& call, const Player& other) {
 Json playerRecord(Call& call, const Player& other) {
     return {{"code_adv", other.code},
             {"idfb_adv", other.facebookId},
-            {"nom_adv", other.name},
-            {"pseudo_adv", other.name},
+            {"nom_adv", nameSeenIn(other, call.me.language)},
+            {"pseudo_adv", nameSeenIn(other, call.me.language)},
             {"pays_adv", other.country},
             {"avatar_adv", other.avatar},
             {"msg", digits(messengerState(call, other))}};

@@ -108,7 +108,7 @@ void House::answerMessages(const Member& member, PlayerId sender) {
     if (!partner.messengerOn || _game.messenger.block(sender, member.player.id) != Block::None)
         return;
     const auto said = std::ranges::count(conversation, member.player.id, &Message::sender);
-    _game.messenger.send(member.player, partner, housePhrases[said % housePhrases.size()].in(member.player.language));
+    _game.messenger.send(member.player, partner, housePhrases[said % housePhrases.size()].in(partner.language));
 }
 
 void House::playExhibition(Category category) {

@@ -29,6 +29,8 @@ Player playerOf(const Row& row) {
             .translations = row.integer(16)};
 }
 
+const Localized houseTag{" (house)", " (maison)"};
+
 } // namespace
 
 Players::Players(Database& database) : _database(database) {
@@ -38,6 +40,12 @@ Players::Players(Database& database) : _database(database) {
         _database.run("UPDATE players SET guest_key = ? WHERE id = ?", {fingerprint(row.text(1)), row.integer(0)});
     if (!clear.empty()) // what the keys were is left neither in the journal nor in freed pages
         _database.run("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+std::string nameSeenIn(const Player& player, Language language) {
+    if (!player.house || !player.name.ends_with(houseTag.english))
+        return player.name;
+    return player.name.substr(0, player.name.size() - houseTag.english.size()) + houseTag.in(language);
 }
 
 Player Players::create(bool house) {

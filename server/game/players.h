@@ -32,6 +32,9 @@ struct Player {
     std::int64_t translations = 0;
 };
 
+// A player's name as somebody who speaks that language reads it: house players are tagged in it.
+std::string nameSeenIn(const Player& player, Language language);
+
 // Who plays here, their gold and their login tokens.
 class Players {
 public:

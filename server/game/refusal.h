@@ -24,6 +24,7 @@ enum class Error {
     Blocked = 34,
     UnknownPlayer = 35,
     MessengerOff = 41,
+    NoMail = 47, // a forgotten password: this server sends no mail
 };
 
 // Thrown to refuse the sub-request in hand; whatever it had written is undone.

@@ -28,16 +28,25 @@ Json person(const std::string& id, const std::string& name) {
             {"last_name", space == std::string::npos ? "" : name.substr(space + 1)}};
 }
 
+// The language that the game last told for this Facebook user, or else that of his system.
+Language readerLanguage(Game& game, const std::string& id, const Request& request) {
+    if (const auto known = game.players.named(id))
+        return known->language;
+    return request.get_header_value("Accept-Language").starts_with("fr") ? Language::French : Language::English;
+}
+
 // On one machine, everybody who uses Facebook is a friend of everybody else.
-Json friendsOf(Game& game, const std::string& id) {
+Json friendsOf(Game& game, const std::string& id, const Request& request) {
     const std::scoped_lock lock(game.mutex);
+    const Language language = readerLanguage(game, id, request);
     Json friends = Json::array();
     for (const Player& player : game.players.all()) {
         if (player.facebookId.empty() || player.facebookId == id || friends.size() == mostFriends)
             continue;
-        Json& entry = friends.emplace_back(person(player.facebookId, player.name));
+        const std::string name = nameSeenIn(player, language);
+        Json& entry = friends.emplace_back(person(player.facebookId, name));
         if (player.house) // the game would cut a last name "(house)" down to its bracket
-            entry.update({{"first_name", player.name}, {"last_name", ""}});
+            entry.update({{"first_name", name}, {"last_name", ""}});
     }
     return friends;
 }
@@ -49,8 +58,8 @@ void sendProfile(Game& game, const Request& request, Response& response) {
     if (request.get_param_value("fields") == "token_for_business")
         return sendJson(response, {{"id", *id}, {"token_for_business", game.businessToken(*id)}});
     Json profile = person(*id, request.get_param_value("name"));
-    profile["email"] = *id + "@facebook.invalid";
-    profile["friends"]["data"] = friendsOf(game, *id);
+    // Like a Facebook user who signed up with a phone number, he has no address to give.
+    profile["friends"]["data"] = friendsOf(game, *id, request);
     sendJson(response, profile);
 }
 

@@ -14,7 +14,12 @@ namespace {
 void readSession(const Fields& login) {
     if (const auto token = login.text("token"))
         thePlayers().setToken(*token);
+    const QString before = localPlayer().Code;
     assign(localPlayer().Code, login.text("code_j"));
+    // The partner link is an account's own: another player on this device starts without the last one's. A login
+    // of the same player leaves it as it is, since the answer names a link only when there is one.
+    if (localPlayer().Code != before)
+        MovieMusicManager::setMusicService(MusicServiceType::None);
 }
 
 void readIdentity(const Fields& login) {

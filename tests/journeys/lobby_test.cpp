@@ -101,9 +101,9 @@ TEST_F(Lobby, ExplainsExperienceAndShowsTheRules) {
     EXPECT_FALSE(driver->shows("experienceLegend"));
 
     Scenes::Load("GameRules");
-    driver->until("dataText");
+    driver->until([&] { return driver->showsText("Une partie"); });
     inspect("rules");
-    EXPECT_TRUE(driver->text("dataText").contains("partie"));
+    EXPECT_TRUE(driver->showsText("Les points"));
 }
 
 TEST_F(Lobby, CapsItsRowsCountsUnreadMessagesAndFollowsTheModuleSwitches) {

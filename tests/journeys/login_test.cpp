@@ -132,14 +132,15 @@ TEST_F(Login, AKnownAddressCannotRegisterAgainButCanAskForItsPassword) {
 
     driver->tap("back");
     driver->tap("AccountPassword");
+    // The local server sends no mail, and the game says so instead of pointing at an inbox.
     for (const auto& [email, key] :
-         {std::pair{"bob@example.org", "EmailUnknownError"}, {"ada@example.org", "MotDePasse.Oubli.Confirmation"}}) {
+         {std::pair{"bob@example.org", "EmailUnknownError"}, {"ada@example.org", "NoMailError"}}) {
         driver->type("passwordForgottenEmail", email);
         driver->tap("ValidatePassword");
         EXPECT_EQ(popupMessage(), translate(key));
         answerPopup();
     }
-    EXPECT_TRUE(driver->shows("ValidateLogin"));
+    EXPECT_TRUE(driver->shows("ValidatePassword"));
 }
 
 TEST_F(Login, ACancelledFacebookLoginBringsTheButtonsBack) {
@@ -157,6 +158,7 @@ TEST_F(Login, WithoutAServerTheGameSaysSoAndStaysUsable) {
     options.debug = true;
     launch();
     EXPECT_EQ(popupMessage(), translate("NetworkError"));
+    EXPECT_FALSE(driver->shows("tutorial")) << "the welcome steps aside instead of lying under the popup";
     answerPopup();
     driver->until("GuestLogin");
     EXPECT_FALSE(logged("Fichier Settings : récupéré"));

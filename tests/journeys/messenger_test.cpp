@@ -10,6 +10,7 @@
 #include "platform/time/clock.h"
 #include "platform/ui/button.h"
 #include "responses/routers.h"
+#include "screens/social/settings/settings_language_script.h"
 #include "support/other_game.h"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
         tapAndWait("SendMessageAction");
     }
 
-    // Usher answers every message, in English.
+    // Usher answers every message, in my language.
     void chatWithUsher() {
         registerAccount();
         tapAndWait("messengerButton");
@@ -96,13 +97,19 @@ TEST_F(Messenger, TwoAccountsExchangeMessagesBlockAndUnblock) {
 }
 
 TEST_F(Messenger, ATranslationIsFreeThenRefusedThenPaid) {
-    speakFrench();
     server.changeSettings({{"Messagerie", {{"quotaTrad", 1}, {"prixTrad", 20}}}});
     chatWithUsher();
-    for (const char* text : {"Bonjour !", "Tu connais ce film ?"}) {
+    for (const char* text : {"Hello!", "Do you know this film?"}) {
         say(text);
         driver->wait(Refresh);
     }
+    EXPECT_EQ(driver->text("primaryText", 1), "Hello! Ready for a match?") << "Usher speaks my language";
+
+    // In French now, I can have what he said in English translated.
+    tapAndWait("lobbyButton");
+    SettingsLanguageScript::selectTab = SettingsLanguageScript::Tab::Languages;
+    for (const char* button : {"settingsButton", "openSettingsLanguage", "flagFR", "back", "back", "messengerButton"})
+        tapAndWait(button);
     const Player& me = *GameManager::playersManager->moi;
 
     driver->tap("translationButton");

@@ -256,7 +256,7 @@ TEST_F(Opponent, TheDuelEnlargesAFacebookPictureAndSurvivesADeadServer) {
     driver->wait(1);
     driver->tap("gamePanel");
     driver->until("GameLoading");
-    EXPECT_EQ(opponentOfTheMatch(), "MAESTRO (HOUSE)");
+    EXPECT_EQ(opponentOfTheMatch(), "MAESTRO (MAISON)");
     EXPECT_EQ(players().DefiEnCours->LaPlaylist, playlist);
 }
 

@@ -188,9 +188,13 @@ TEST_F(Profile, AGuestIsOfferedTheLoginsAndCanJoinWithFacebook) {
     EXPECT_FALSE(driver->shows("LoginFacebook"));
     EXPECT_FALSE(driver->shows("editProfileButton"));
 
+    // Facebook gave no address, so none is invented for him and he may enter his own.
+    EXPECT_FALSE(driver->showsText("@"));
     Scenes::Load("EditProfile");
     driver->wait(0.6);
     EXPECT_TRUE(driver->shows("emailField"));
+    EXPECT_EQ(driver->text("emailField"), "");
+    EXPECT_TRUE(driver->item("emailField")->property("interactable").toBool());
     EXPECT_FALSE(driver->shows("pseudoField"));
     go({"back", "GoFavorites"});
     EXPECT_EQ(driver->scene(), "Music");

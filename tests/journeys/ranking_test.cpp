@@ -2,6 +2,7 @@
 
 #include "core/app/game_manager.h"
 #include "core/app/scenes.h"
+#include "core/config/settings.h"
 #include "core/l10n/culture.h"
 #include "core/l10n/translate.h"
 #include "model/match/match_manager.h"
@@ -53,6 +54,7 @@ protected:
     }
 
     QString myName() const { return players().moi->DisplayName(); }
+    static QString duelsToBeRanked() { return QString::number(Settings::Classement::nbDefiMin); }
 };
 
 } // namespace
@@ -60,7 +62,7 @@ protected:
 TEST_F(Ranking, ANewcomerSeesTheTopTakesUpAChallengeAndIsThenRankedInBothModes) {
     loginAsGuest();
     tapAndWait("rankingButton");
-    EXPECT_EQ(driver->text("pasDeClassementText"), translate("RankingNotAvailable"));
+    EXPECT_EQ(driver->text("pasDeClassementText"), translate("RankingNotAvailable").replace("{n}", duelsToBeRanked()));
     inspect("ranking_unranked");
 
     tapAndWait("GoDebut");
@@ -105,15 +107,15 @@ TEST_F(Ranking, ARequestedTabChoosesTheViewWhichSurvivesTheMatchSetUp) {
     inspect("ranking_tutorial");
     tapAndWait("tutorial");
 
-    tapRow("Diva (house)");
+    tapRow("Diva (maison)");
     tapAndWait("OkJouer");
     ASSERT_EQ(driver->scene(), "GameChoice");
-    EXPECT_EQ(MatchManager::instance()->player->DisplayName(), "Diva (house)");
+    EXPECT_EQ(MatchManager::instance()->player->DisplayName(), "Diva (maison)");
     const PlayerList before = players().ListeJoueursClassement.value();
     tapAndWait("back");
     EXPECT_EQ(players().ListeJoueursClassement, before) << "no new request";
     EXPECT_TRUE(driver->item("seriesTab")->property("isOn").toBool());
-    EXPECT_TRUE(rowOf("Diva (house)"));
+    EXPECT_TRUE(rowOf("Diva (maison)"));
 
     tapAndWait("back");
     tapAndWait("rankingButton");
@@ -144,7 +146,7 @@ TEST_F(Ranking, ErrorsLeaveTheTabsUsable) {
     loginAsGuest();
     showLongRanking(1);
     GameManager::cnx->OnCnxClassement.raise(43);
-    EXPECT_EQ(driver->text("pasDeClassementText"), translate("ClassementError"));
+    EXPECT_EQ(driver->text("pasDeClassementText"), translate("ClassementError").replace("{n}", duelsToBeRanked()));
     GameManager::cnx->OnCnxClassement.raise(99);
     answerPopup();
     EXPECT_FALSE(driver->shows("rankingRow"));

@@ -2,6 +2,7 @@
 
 #include "core/app/game_manager.h"
 #include "core/config/settings.h"
+#include "core/l10n/country_manager.h"
 #include "core/storage/data_storage.h"
 #include "core/ui/audio/audio_manager.h"
 #include "screens/social/settings/settings_language_script.h"
@@ -33,10 +34,19 @@ TEST_F(SettingsScreens, ALanguageRewordsTheScreensAtOnceAndACountryIsKept) {
     EXPECT_TRUE(driver->showsText("Effets sonores"));
     inspect("settings");
     tapAndWait("openSettingsLanguage");
-    tapAndWait("flagBR");
+    tapAndWait("flagGB");
     inspect("settings_country");
-    EXPECT_EQ(DataStorage::GetString("Country"), "BR");
+    EXPECT_EQ(DataStorage::GetString("Country"), "GB");
     EXPECT_EQ(DataStorage::GetString("Language"), "FR");
+}
+
+TEST_F(SettingsScreens, TheCountriesOpenAtMine) {
+    openSettings();
+    const QString mine = CountryManager::instance()->GetCountryCode();
+    ASSERT_EQ(mine, "US") << "the last of the list, out of sight from its top";
+    tapAndWait("openSettingsLanguage");
+    EXPECT_TRUE(driver->shows("flag" + mine));
+    EXPECT_TRUE(driver->item("flag" + mine)->property("selected").toBool());
 }
 
 TEST_F(SettingsScreens, TheSwitchesWriteTheirPreferences) {
@@ -53,12 +63,19 @@ TEST_F(SettingsScreens, TheSwitchesWriteTheirPreferences) {
 }
 
 TEST_F(SettingsScreens, TheInformationPagesShowTheirTextsAndOpenTheirLinks) {
-    server.overlay("files/cgu_EN.txt", "Be kind.");
+    server.overlay("files/cgu_EN.txt", "# Manners\nBe kind.\nSay hello.\n\n\n# Gold\n\nWin it.");
     server.overlay("files/confidentialite_EN.txt", "We keep secrets.");
     openSettings();
-    for (const auto& [link, text] : {std::pair{"openTerms", "Be kind."}, {"openPrivacy", "We keep secrets."}}) {
+    for (const auto& [link, blocks] :
+         {std::pair{"openTerms", QStringList{"Manners", "Be kind.\nSay hello.", "Gold", "Win it."}},
+          {"openPrivacy", QStringList{"We keep secrets."}}}) {
         tapAndWait(link);
-        EXPECT_EQ(driver->text("dataText"), text);
+        QStringList shown;
+        for (const SeenItem& item : driver->see())
+            if (!item.text.isEmpty() && item.name.isEmpty())
+                shown << item.text;
+        // A heading and each paragraph stand on their own, without the mark that made the heading.
+        EXPECT_EQ(shown.mid(shown.indexOf(blocks.first()), blocks.size()), blocks) << shown.join(" | ").toStdString();
         tapAndWait("back");
     }
 

@@ -65,6 +65,21 @@ TEST_F(LoginAnswer, KeepsCredentialsUntilLogoutButNotFromASilentLogin) {
     EXPECT_FALSE(theConnection().cnxOk);
 }
 
+TEST_F(LoginAnswer, KeepsAPartnerLinkForItsOwnPlayerOnly) {
+    for (const bool loggedOut : {false, true}) {
+        login(R"({"code_j": "42", "streaming": "deezer"})");
+        login(R"({"code_j": "42", "streaming": ""})");
+        EXPECT_EQ(MovieMusicManager::musicService(), MusicServiceType::Deezer) << "the same player again";
+        if (loggedOut)
+            retourDeconnexion({{"err2", 0}});
+        login(R"({"code_j": "43", "streaming": ""})");
+        EXPECT_EQ(MovieMusicManager::musicService(), MusicServiceType::None) << loggedOut;
+        login(R"({"code_j": "43", "streaming": "deezer"})");
+        EXPECT_EQ(MovieMusicManager::musicService(), MusicServiceType::Deezer);
+        login(R"({"code_j": "44"})");
+    }
+}
+
 TEST_F(LoginAnswer, ANewPeriodDefersTheLoginUntilItsSummaryHasCome) {
     const char* payload = R"({"periode_deb": "2024-03-25 00:00:00"})";
     DataStorage::SetInt("BestScorePeriod", 900, true);

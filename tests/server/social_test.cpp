@@ -51,9 +51,15 @@ TEST_F(Social, BlockingAndSwitchingOffStopMessages) {
     EXPECT_EQ(state(ann, bob), "-997");
 }
 
-TEST_F(Social, AHousePlayerAnswersWithSomethingThatCanBeTranslated) {
-    say(ann, "9002", "Hello");
-    EXPECT_EQ(messages(ann, "9002", "1").at(0)["msg"], "Bonjour ! On fait une partie ?");
+TEST_F(Social, AHousePlayerSpeaksHisPartnersLanguageWithSomethingThatCanBeTranslated) {
+    // Diva speaks French among the house, but each partner in his own language, and is tagged in it.
+    for (const auto& [language, reply, name] : {std::tuple{"en", "Hello! Ready for a match?", "Diva (house)"},
+                                                {"fr", "Je n'oublie jamais un air.", "Diva (maison)"}}) {
+        ann.ask(14, {{"langue", language}});
+        say(ann, "9002", "Hello");
+        EXPECT_EQ(messages(ann, "9002", "1").back()["msg"], reply) << language;
+        EXPECT_EQ(ann.ask(56)["tab_joueurs"][0]["nom_adv"], name);
+    }
     const std::string service =
         Json::parse(server.get("/config/settings/android.json?t=1").body)["Messagerie"]["GoogleTradURL"];
     const auto answer = server.get(service + "?key=k&target=en&q=Bonjour ! On fait une partie %3F");

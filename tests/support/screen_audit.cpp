@@ -63,6 +63,21 @@ void checkPlacement(const QList<SeenItem>& controls, QStringList& faults) {
     }
 }
 
+// In a window wider than the canvas, the scenery runs on beside it to the window's edges, where the window alone would
+// leave a flat bar of its own colour.
+void checkSides(QStringList& faults) {
+    if (Stage::canvas()->x() < 1)
+        return;
+    const QImage shot = Stage::window()->grabWindow();
+    for (const int x : {0, shot.width() - 1}) {
+        bool drawn = false;
+        for (int y = 0; y < shot.height() && !drawn; y += 8)
+            drawn = shot.pixelColor(x, y) != Stage::window()->color();
+        if (!drawn)
+            faults.append(QString("nothing but the window is seen at x = %1, beside the canvas").arg(x));
+    }
+}
+
 } // namespace
 
 QList<SeenItem> reachableControls() {
@@ -80,5 +95,6 @@ QStringList auditScreen() {
     for (const SeenItem& each : seenItems())
         checkWording(each, faults);
     checkPlacement(reachableControls(), faults);
+    checkSides(faults);
     return faults;
 }

@@ -66,7 +66,11 @@ void Utils::CleanName(QObject* object) {
 }
 
 Routine Utils::IncrementScore(int start, int target, float incrementTime, QPointer<Label> label) {
-    for (float t = 0; label && target > 0 && t < incrementTime; t += Clock::deltaTime()) {
+    // The time is read from the clock, not summed from frame lengths: in single precision sixty frames of 1/60 s come
+    // to a hair under a second, and that frame showed the target less one, the whole part of 5720.99.
+    constexpr double Tolerance = 1e-6;
+    const double begin = Clock::time();
+    for (double t = 0; label && target > 0 && t + Tolerance < incrementTime; t = Clock::time() - begin) {
         label->setText(QString::number(int(std::lerp(double(start), double(target), double(t / incrementTime)))));
         co_await nextFrame();
     }

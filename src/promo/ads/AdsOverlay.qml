@@ -9,6 +9,8 @@ Item {
     AdManager { sdk: ads }
 
     TapArea {
+        id: banner
+
         objectName: "adBanner"
         y: ads.bannerAtTop ? 0 : parent.height - height
         width: parent.width
@@ -34,6 +36,9 @@ Item {
             }
         }
     }
+
+    // Beside the strip, not in it, which would cut it at the canvas's sides.
+    Shade { anchors.fill: banner; visible: banner.visible && SceneShade.up }
 
     Shade {
         objectName: "adPage"

@@ -62,4 +62,6 @@ Item {
             Row { id: row }
         }
     }
+    // Beside the strip, not in it, which would cut it at the canvas's sides.
+    Shade { anchors.fill: strip; visible: strip.visible && SceneShade.up }
 }

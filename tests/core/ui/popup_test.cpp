@@ -89,7 +89,7 @@ TEST_F(Popup, EveryErrorHasWordingInBothLanguages) {
                 messages << PopupManager::instance->messageText->text();
             }
         }
-        EXPECT_EQ(messages.size(), 31) << "a row without wording would fall back on the default text";
+        EXPECT_EQ(messages.size(), 32) << "a row without wording would fall back on the default text";
         EXPECT_FALSE(messages.values().join(' ').contains('{'));
         EXPECT_TRUE(messages.values().join(' ').contains("77"));
     }

@@ -81,6 +81,13 @@ TEST_F(TimedUtils, AScoreCountsUpToItsTarget) {
     EXPECT_EQ(label.text(), "110");
     Routines::start(&label, Utils::IncrementScore(10, -5, 1, &label));
     EXPECT_EQ(label.text(), "0");
+
+    // Once its time is over to the frame, a count shows its target, and not one less that the next frame would mend.
+    for (const float seconds : {1.F, 0.4F}) {
+        Routines::start(&label, Utils::IncrementScore(2990, 5721, seconds, &label));
+        driver.wait(seconds);
+        EXPECT_EQ(label.text(), "5721") << seconds;
+    }
 }
 
 TEST_F(TimedUtils, ADelayedActionEndsWithItsComponent) {

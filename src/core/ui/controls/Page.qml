@@ -6,7 +6,7 @@ Item {
     id: page
 
     default property alias content: body.data
-    // Behind the header and the body, over the whole screen.
+    // Behind the header and the body, over the whole window: beyond the canvas too in a wide one.
     property alias scenery: sceneryLayer.data
     // At the right end of the header.
     property alias actions: actionRow.data
@@ -17,6 +17,8 @@ Item {
     readonly property alias titleLabel: title
     readonly property alias header: header
     readonly property alias backButton: back
+    // Beside the way back, for a count of what waits where it leads; the title moves over to make room.
+    readonly property alias backAside: aside
     property bool hasHeader: true
     property alias hasBack: back.visible
     // Off when the screen handles backClicked() itself.
@@ -31,7 +33,10 @@ Item {
 
     anchors.fill: parent
 
-    Backdrop { id: sceneryLayer }
+    Backdrop {
+        id: sceneryLayer
+        anchors { leftMargin: -Viewport.sideRoom; rightMargin: -Viewport.sideRoom }
+    }
 
     Item {
         anchors { fill: parent; topMargin: page.topInset; bottomMargin: page.bottomInset }
@@ -53,10 +58,17 @@ Item {
                 key: "Back"
                 onClicked: page.goesBack ? Navigation.GoBack() : page.backClicked()
             }
+            Item {
+                id: aside
+                anchors { left: back.right; verticalCenter: parent.verticalCenter }
+                width: childrenRect.width
+                height: Theme.tapSize
+                visible: back.visible
+            }
             Heading {
                 id: title
                 anchors.verticalCenter: parent.verticalCenter
-                x: back.visible ? back.x + back.width + Theme.tight : Theme.margin
+                x: back.visible ? aside.x + aside.width + Theme.tight : Theme.margin
                 width: actionRow.x - x - Theme.tight
                 visible: text !== "" || key !== ""
             }

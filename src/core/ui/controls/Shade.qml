@@ -1,10 +1,17 @@
 import QtQuick
 import Leitmotif
 
-// Darkens what lies under it and keeps taps from it.
-Rectangle {
-    anchors.fill: parent
-    color: Theme.shade
+// Darkens what lies under it and keeps taps from it. It darkens the scenery beside the canvas as well, out to the
+// window's edges; its children stay on the canvas.
+Item {
+    property alias color: veil.color
 
-    MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
+    anchors.fill: parent
+
+    Rectangle {
+        id: veil
+        anchors { fill: parent; leftMargin: -Viewport.sideRoom; rightMargin: -Viewport.sideRoom }
+        color: Theme.shade
+    }
+    MouseArea { anchors.fill: veil; onWheel: wheel => wheel.accepted = true }
 }

@@ -6,7 +6,8 @@ import Leitmotif
 Item {
     anchors.fill: parent
 
-    PopupTween { id: tween; background: shade; popup: panel }
+    // Out of sight beyond the window's edge, however wide it is.
+    PopupTween { id: tween; background: shade; popup: panel; outsidePosX: 700 + Viewport.sideRoom }
 
     PopupManager {
         defaultIcon: "art/popup/info"

@@ -34,6 +34,10 @@ QString maxMyMatches() {
     return QString::number(Settings::maxMyMatches);
 }
 
+QString duelsToBeRanked() {
+    return QString::number(Settings::Classement::nbDefiMin);
+}
+
 QString faultyChallenge() {
     return GameManager::playersManager->DefiEnErreur;
 }
@@ -89,10 +93,11 @@ const std::map<int, ServerError> commonErrors = {
     {40, {"DestinataireError"}},
     {41, {"PopupJoueurBloqueError"}},
     {42, {"ChatBloqueTexte"}},
-    {43, {"ClassementError", defaultAction}},
-    {44, {"ClassementError", defaultAction}},
+    {43, {"ClassementError", defaultAction, duelsToBeRanked}},
+    {44, {"ClassementError", defaultAction, duelsToBeRanked}},
     {45, {"FavoriteTracksLimitError"}},
     {46, {"ErrorLoadMusic"}},
+    {47, {"NoMailError"}}, // a forgotten password on a server that sends no mail
 };
 
 const ServerError& findRow(ErrorManager::ErrorType type, int code) {

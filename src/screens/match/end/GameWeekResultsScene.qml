@@ -27,7 +27,7 @@ GamePage {
     }
 
     hasHeader: false
-    scenery: Picture { anchors.bottom: parent.bottom; width: parent.width; height: 120; source: "art/seats" }
+    scenery: Seats { anchors.bottom: parent.bottom; width: parent.width }
 
     GameWeekResultsScript {
         id: script

@@ -7,8 +7,9 @@ GamePage {
 
     hasHeader: false
     scenery: [
-        Picture { x: -170; y: page.topInset - 180; width: 460; height: 460; source: "art/glow"; opacity: 0.45 },
-        Picture { y: doors.y + page.topInset - 150; width: parent.width; height: 120; source: "art/seats"; opacity: 0.4 }
+        // Behind my avatar, which stays on the canvas.
+        Picture { x: Viewport.sideRoom - 170; y: page.topInset - 180; width: 460; height: 460; source: "art/glow"; opacity: 0.45 },
+        Seats { y: doors.y + page.topInset - 150; width: parent.width; opacity: 0.4 }
     ]
     overlay: Tutorial {
         startButton: head.helpButton

@@ -9,7 +9,7 @@ Page {
 
     scenery: [
         Spotlights { id: spots },
-        Picture { anchors.bottom: parent.bottom; width: parent.width; height: 120; source: "art/seats" },
+        Seats { anchors.bottom: parent.bottom; width: parent.width },
         Picture { width: 130; height: 260; source: "art/curtain" },
         Picture { x: parent.width; width: 130; height: 260; source: "art/curtain"; transform: Scale { xScale: -1 } }
     ]
@@ -53,7 +53,7 @@ Page {
         registrationEmail: newAddress
         registrationPassword: newSecret
         accountTermsPanel: terms
-        termsText: termsLabel
+        termsText: termsPage.source
         actionPanel: panels
         tutoButtonPanel: help
         darkPanel: dark
@@ -180,7 +180,7 @@ Page {
                 width: parent.width
                 height: panels.height - 110
 
-                Label { id: termsLabel; width: parent.width; size: Theme.captionSize; wrap: true }
+                RunningText { id: termsPage; width: parent.width; size: Theme.captionSize }
             }
         }
     }

@@ -10,8 +10,8 @@ GamePage {
             visible: false
             color: Theme.night
 
-            Picture { width: 130; height: 260; source: "art/curtain" }
-            Picture { x: parent.width; width: 130; height: 260; source: "art/curtain"; transform: Scale { xScale: -1 } }
+            Picture { x: -Viewport.sideRoom; width: 130; height: 260; source: "art/curtain" }
+            Picture { x: parent.width + Viewport.sideRoom; width: 130; height: 260; source: "art/curtain"; transform: Scale { xScale: -1 } }
             Column {
                 anchors.centerIn: parent
                 width: parent.width - 4 * Theme.wide

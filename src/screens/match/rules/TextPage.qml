@@ -1,18 +1,18 @@
 import QtQuick
 import Leitmotif
 
-// A page of running text. Hand `label` to a TextPageScript.
+// A page of running text with its headings. Hand `label` to a TextPageScript.
 GamePage {
-    readonly property alias label: body
+    readonly property alias label: body.source
 
     Card {
         anchors.fill: parent
-        visible: body.text !== ""
+        visible: body.source.text !== ""
 
         ScrollArea {
             anchors { fill: parent; margins: Theme.margin }
 
-            Label { id: body; width: parent.width; size: 19; wrap: true }
+            RunningText { id: body; width: parent.width; size: 19 }
         }
     }
 }

@@ -20,6 +20,8 @@ Item {
 
         objectName: "tutorial"
         visible: false
+        onVisibleChanged: if (visible) SceneShade.shade = shade
+        Component.onDestruction: if (SceneShade.shade === shade) SceneShade.shade = null
 
         Card {
             id: card

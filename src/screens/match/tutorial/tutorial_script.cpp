@@ -63,6 +63,9 @@ void TutorialScript::openOnFirstShowing() {
 }
 
 void TutorialScript::update() {
+    // Out of sight while something covers it, so that two shades never pile up; it comes back as it was.
+    if (_shown)
+        showParts(!isCovered());
     if (activateTouch && Input::pointerDown() && !isCovered())
         Close();
 }
@@ -87,7 +90,12 @@ void TutorialScript::ChangeTutorialPanel(int id) {
 void TutorialScript::setShown(bool shown) {
     _arming.stop();
     activateTouch = false;
+    _shown = shown;
     OnTutorialChangeState.raise(shown);
+    showParts(shown && !isCovered());
+}
+
+void TutorialScript::showParts(bool shown) {
     for (QQuickItem* part : {globalContainer, currentTutorialPanel})
         if (part)
             part->setVisible(shown);

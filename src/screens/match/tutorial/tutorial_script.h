@@ -33,8 +33,10 @@ protected:
 private:
     void openOnFirstShowing();
     void setShown(bool shown);
+    void showParts(bool shown);
 
     QQuickItem* currentTutorialPanel = nullptr;
     RoutineHandle _arming;
     bool activateTouch = false;
+    bool _shown = false;
 };

@@ -23,7 +23,12 @@ GamePage {
     goesBack: false
     onBackClicked: script.GoBack()
     // The page starts under the header.
-    scenery: WebView { id: browser; anchors.fill: parent; topInset: 8.75 }
+    // The page is no scenery: it stays on the canvas.
+    scenery: WebView {
+        id: browser
+        anchors { fill: parent; leftMargin: Viewport.sideRoom; rightMargin: Viewport.sideRoom }
+        topInset: 8.75
+    }
 
     MusicPartnerScript {
         id: script

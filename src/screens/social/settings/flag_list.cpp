@@ -2,11 +2,20 @@
 
 #include "platform/scene/objects.h"
 
+namespace {
+
+// Rows left in sight above the current choice, so that the list reads as opened at it rather than cut there.
+constexpr int RowsAboveCurrent = 2;
+
+} // namespace
+
 void FlagList::show(const QList<SData>& entries, const IFlagManager* manager, const QString& current) {
     _entries = entries;
     _manager = manager;
     mark(current);
     view->reload(this);
+    if (const auto chosen = std::ranges::find(_entries, current, &SData::code); chosen != _entries.end())
+        Q_EMIT view->scrollToCell(std::max(0, int(chosen - _entries.begin()) - RowsAboveCurrent));
 }
 
 void FlagList::mark(const QString& chosen) {
