@@ -2,8 +2,11 @@
 #include "core/l10n/language_manager.h"
 #include "core/l10n/translate.h"
 #include "core/storage/data_storage.h"
+#include "platform/data/resources.h"
 #include "platform/scene/objects.h"
 #include "support/game_test.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -31,6 +34,40 @@ TEST(CSVReader, SplitsCells) {
     };
     for (const auto& [line, cells] : cases)
         EXPECT_EQ(CSVReader::SplitCsvGrid(line), QList<QStringList>{cells}) << line.toStdString();
+
+    EXPECT_EQ(CSVReader::SplitCsvGrid("k,\"a\nb\",c\r\n,\"\"\"\""),
+              QList<QStringList>({{"k", "\"a"}, {"b\"", "c", ""}, {"", "\""}}));
+    EXPECT_EQ(CSVReader::SplitCsvGrid("\"a\"\"\"\"b\n\"a\"\"\"\n\"\"\"a\",\r\r"),
+              QList<QStringList>({{"a\"", "\"b"}, {"a\""}, {"\"a", "", ""}}));
+}
+
+namespace {
+
+// The reader the table had before: one regular expression for a cell.
+QStringList cellsByPattern(const QString& line) {
+    static const QRegularExpression cell(R"re((?|((?=[,\r\n]))|"((?:[^"]++|"")+)"|([^,\r\n]+)),?)re");
+    QStringList cells;
+    for (const auto& match : cell.globalMatch(line))
+        cells << match.captured(1);
+    return cells;
+}
+
+} // namespace
+
+TEST(CSVReader, ReadsEveryShortLineAndThePackagedTableAsThePatternDid) {
+    const QString alphabet = "a,\"\r\n";
+    QStringList lines{""};
+    for (qsizetype from = 0, length = 1; length <= 7; ++length) {
+        const qsizetype to = lines.size();
+        for (qsizetype shorter = from; shorter < to; ++shorter)
+            for (const QChar c : alphabet)
+                lines << lines[shorter] + c;
+        from = to;
+    }
+    for (const QString& text : Resources::text("translations").value().split('\n'))
+        lines << text;
+    for (const QString& line : lines)
+        ASSERT_EQ(CSVReader::SplitCsvLine(line), cellsByPattern(line)) << QString(line).toStdString();
 }
 
 TEST(LanguageHelper, GivesTheCodeOfADeviceLanguage) {
