@@ -13,87 +13,99 @@ Item {
     anchors.fill: parent
     visible: FacebookStandIn.dialog !== FacebookStandIn.Closed
 
-    onVisibleChanged: if (visible) name.text = FacebookStandIn.suggestedName
+    onVisibleChanged: if (visible) body.item.suggestName()
 
     FacebookDialogScript {}
 
-    Shade {}
+    // Made the first time the dialog opens, then kept: most runs never open it.
+    Deferred {
+        id: body
 
-    Card {
-        anchors.centerIn: parent
-        width: parent.width - 2 * Theme.wide
-        height: column.height + 2 * Theme.wide
-        outlined: true
+        anchors.fill: parent
+        content: Item {
+            function suggestName() { name.text = FacebookStandIn.suggestedName }
 
-        ColumnLayout {
-            id: column
+            anchors.fill: parent
 
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.wide
-            spacing: Theme.gap
+            Shade {}
 
-            Heading { Layout.fillWidth: true; key: "FacebookStandIn.Title"; color: Theme.blue; centered: true }
-            Caption {
-                Layout.fillWidth: true
-                Layout.bottomMargin: Theme.gap
-                key: "FacebookStandIn.Notice"
-                centered: true
-                wrap: true
-            }
+            Card {
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.wide
+                height: column.height + 2 * Theme.wide
+                outlined: true
 
-            TextField {
-                id: name
+                ColumnLayout {
+                    id: column
 
-                objectName: "facebookName"
-                Layout.fillWidth: true
-                visible: dialog.login
-                key: "FacebookStandIn.Name"
-                icon: "person_outline"
-                characterLimit: 40
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.wide
+                    spacing: Theme.gap
 
-                onAccepted: FacebookStandIn.confirm(text)
-            }
-            Caption {
-                Layout.fillWidth: true
-                visible: dialog.login
-                key: "FacebookStandIn.NameHint"
-                centered: true
-                wrap: true
-            }
+                    Heading { Layout.fillWidth: true; key: "FacebookStandIn.Title"; color: Theme.blue; centered: true }
+                    Caption {
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: Theme.gap
+                        key: "FacebookStandIn.Notice"
+                        centered: true
+                        wrap: true
+                    }
 
-            Heading {
-                Layout.fillWidth: true
-                visible: !dialog.login
-                text: FacebookStandIn.title
-                size: Theme.subtitleSize
-                centered: true
-                wrap: true
-                maxLines: 3
-            }
-            Label {
-                Layout.fillWidth: true
-                visible: !dialog.login
-                text: FacebookStandIn.message
-                centered: true
-                wrap: true
-                maxLines: 8
-            }
+                    TextField {
+                        id: name
 
-            PrimaryButton {
-                objectName: "facebookConfirm"
-                Layout.fillWidth: true
-                Layout.topMargin: Theme.gap
-                key: "FacebookStandIn." + (dialog.login ? "Login" : dialog.share ? "Share" : "Invite")
-                interactable: !dialog.login || name.text.trim() !== ""
+                        objectName: "facebookName"
+                        Layout.fillWidth: true
+                        visible: dialog.login
+                        key: "FacebookStandIn.Name"
+                        icon: "person_outline"
+                        characterLimit: 40
 
-                onClicked: FacebookStandIn.confirm(name.text)
-            }
-            SecondaryButton {
-                objectName: "facebookCancel"
-                Layout.fillWidth: true
-                key: "FacebookStandIn.Cancel"
+                        onAccepted: FacebookStandIn.confirm(text)
+                    }
+                    Caption {
+                        Layout.fillWidth: true
+                        visible: dialog.login
+                        key: "FacebookStandIn.NameHint"
+                        centered: true
+                        wrap: true
+                    }
 
-                onClicked: FacebookStandIn.cancel()
+                    Heading {
+                        Layout.fillWidth: true
+                        visible: !dialog.login
+                        text: FacebookStandIn.title
+                        size: Theme.subtitleSize
+                        centered: true
+                        wrap: true
+                        maxLines: 3
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        visible: !dialog.login
+                        text: FacebookStandIn.message
+                        centered: true
+                        wrap: true
+                        maxLines: 8
+                    }
+
+                    PrimaryButton {
+                        objectName: "facebookConfirm"
+                        Layout.fillWidth: true
+                        Layout.topMargin: Theme.gap
+                        key: "FacebookStandIn." + (dialog.login ? "Login" : dialog.share ? "Share" : "Invite")
+                        interactable: !dialog.login || name.text.trim() !== ""
+
+                        onClicked: FacebookStandIn.confirm(name.text)
+                    }
+                    SecondaryButton {
+                        objectName: "facebookCancel"
+                        Layout.fillWidth: true
+                        key: "FacebookStandIn.Cancel"
+
+                        onClicked: FacebookStandIn.cancel()
+                    }
+                }
             }
         }
     }

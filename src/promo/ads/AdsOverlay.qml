@@ -8,31 +8,35 @@ Item {
     HouseAds { id: ads }
     AdManager { sdk: ads }
 
-    TapArea {
+    // Made the first time it shows, then kept, like the page below.
+    Deferred {
         id: banner
 
-        objectName: "adBanner"
         y: ads.bannerAtTop ? 0 : parent.height - height
         width: parent.width
         height: ads.bannerHeight
         visible: ads.bannerShown
-        clip: true
-        key: "Ad.Banner"
-        pressedScale: 0.99
-        onClicked: ads.openBanner()
+        content: TapArea {
+            objectName: "adBanner"
+            anchors.fill: parent
+            clip: true
+            key: "Ad.Banner"
+            pressedScale: 0.99
+            onClicked: ads.openBanner()
 
-        Card {
-            anchors { fill: parent; margins: Theme.gap; leftMargin: Theme.margin; rightMargin: Theme.margin }
-            radius: Theme.smallRadius
-            color: Theme.night
-            outlined: true
+            Card {
+                anchors { fill: parent; margins: Theme.gap; leftMargin: Theme.margin; rightMargin: Theme.margin }
+                radius: Theme.smallRadius
+                color: Theme.night
+                outlined: true
 
-            Picture { id: snack; x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; width: 56; height: 56; source: "art/popcorn" }
-            Column {
-                anchors { left: snack.right; right: parent.right; margins: Theme.gap; verticalCenter: parent.verticalCenter }
+                Picture { id: snack; x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; width: 56; height: 56; source: "art/popcorn" }
+                Column {
+                    anchors { left: snack.right; right: parent.right; margins: Theme.gap; verticalCenter: parent.verticalCenter }
 
-                Heading { width: parent.width; key: "Ad.Headline"; size: 26; color: Theme.muted }
-                Caption { width: parent.width; key: "Ad.StandIn"; shrink: true }
+                    Heading { width: parent.width; key: "Ad.Headline"; size: 26; color: Theme.muted }
+                    Caption { width: parent.width; key: "Ad.StandIn"; shrink: true }
+                }
             }
         }
     }
@@ -40,20 +44,24 @@ Item {
     // Beside the strip, not in it, which would cut it at the canvas's sides.
     Shade { anchors.fill: banner; visible: banner.visible && SceneShade.up }
 
-    Shade {
-        objectName: "adPage"
+    // Made the first time it shows, then kept: many runs never show it.
+    Deferred {
+        anchors.fill: parent
         visible: ads.pageShown
-        color: Theme.night
+        content: Shade {
+            objectName: "adPage"
+            color: Theme.night
 
-        Picture { anchors.centerIn: poster; width: 540; height: 540; source: "art/rays" }
-        Picture { id: poster; anchors { centerIn: parent; verticalCenterOffset: -130 } width: 380; height: 380; source: "art/banners/interstitial" }
-        Column {
-            anchors { top: poster.bottom; left: parent.left; right: parent.right; margins: Theme.wide }
-            spacing: Theme.margin
+            Picture { anchors.centerIn: poster; width: 540; height: 540; source: "art/rays" }
+            Picture { id: poster; anchors { centerIn: parent; verticalCenterOffset: -130 } width: 380; height: 380; source: "art/banners/interstitial" }
+            Column {
+                anchors { top: poster.bottom; left: parent.left; right: parent.right; margins: Theme.wide }
+                spacing: Theme.margin
 
-            Heading { width: parent.width; key: "Ad.Headline"; size: Theme.scoreSize; centered: true }
-            Label { width: parent.width; key: "Ad.PageText"; color: Theme.muted; centered: true; wrap: true }
-            PrimaryButton { objectName: "closeAd"; width: parent.width; key: "Ad.Close"; onClicked: ads.closePage() }
+                Heading { width: parent.width; key: "Ad.Headline"; size: Theme.scoreSize; centered: true }
+                Label { width: parent.width; key: "Ad.PageText"; color: Theme.muted; centered: true; wrap: true }
+                PrimaryButton { objectName: "closeAd"; width: parent.width; key: "Ad.Close"; onClicked: ads.closePage() }
+            }
         }
     }
 }
