@@ -12,9 +12,15 @@ void Deferred::componentComplete() {
     makeOnceShown();
 }
 
-// An item taken from its parent, as when the whole stage goes, counts as shown: that makes nothing.
+void Deferred::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange)
+        makeOnceShown();
+}
+
+// Only in a window: a holder taken from its hidden parent as it goes shows what it holds for a moment, outside any.
 void Deferred::makeOnceShown() {
-    if (_item || !_content || !isComponentComplete() || !parentItem() || !isVisible())
+    if (_item || !_content || !isComponentComplete() || !window() || !isVisible())
         return;
     _item = instantiate(_content, this);
     emit itemChanged();

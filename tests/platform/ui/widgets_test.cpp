@@ -2,6 +2,7 @@
 
 #include "platform/scene/objects.h"
 #include "platform/ui/button.h"
+#include "platform/ui/deferred.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/recycling_list.h"
@@ -92,4 +93,42 @@ TEST_F(Widgets, APictureRenderedWhileHiddenShowsItsLatestLookOnceShown) {
     EXPECT_EQ(shot.pixelColor(100, 50).red(), 0) << "the white is tinted";
     EXPECT_GT(shot.pixelColor(100, 50).green(), 200);
     EXPECT_EQ(shot.pixelColor(100, 350), Qt::black) << "and so is the red";
+}
+
+TEST_F(Widgets, ADeferredPartIsMadeWhenFirstShownAndKept) {
+    QQuickItem* root = create(R"(Item {
+        property bool open: false
+        width: 540; height: 300
+        Item {
+            visible: open
+            Item { Deferred { objectName: "part"; width: 540; height: 300; content: Label { text: "made" } } }
+        }
+    })");
+    auto* part = root->findChild<Deferred*>("part");
+    ASSERT_TRUE(part);
+    driver.wait(0.1);
+    EXPECT_FALSE(part->item());
+
+    root->setProperty("open", true);
+    driver.wait(0.1);
+    QQuickItem* made = part->item();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->parentItem(), part);
+    EXPECT_TRUE(driver.showsText("made"));
+
+    root->setProperty("open", false);
+    root->setProperty("open", true);
+    EXPECT_EQ(part->item(), made);
+}
+
+TEST_F(Widgets, ADeferredPartIsNotMadeWhenItsHiddenHolderGoes) {
+    // Taking the stage down unparents the inner holder first, and the part is then, for a moment, shown.
+    QQuickItem* root = create(R"(Item {
+        visible: false
+        Item { Deferred { objectName: "part"; content: Label { text: "made" } } }
+    })");
+    auto* part = root->findChild<Deferred*>("part");
+    ASSERT_TRUE(part);
+    destroy(root);
+    driver.wait(0.1);
 }
