@@ -4,106 +4,108 @@ import Leitmotif
 
 // The login, share and invitation dialog of the Facebook stand-in. Game time stands still under it: nothing here moves.
 Item {
-    id: dialog
-
-    readonly property bool login: FacebookStandIn.dialog === FacebookStandIn.Login
-    readonly property bool share: FacebookStandIn.dialog === FacebookStandIn.Share
-
     objectName: "facebookDialog"
     anchors.fill: parent
     visible: FacebookStandIn.dialog !== FacebookStandIn.Closed
-
-    onVisibleChanged: if (visible) body.item.suggestName()
 
     FacebookDialogScript {}
 
     // Made the first time the dialog opens, then kept: most runs never open it.
     Deferred {
-        id: body
-
         anchors.fill: parent
-        content: Item {
-            function suggestName() { name.text = FacebookStandIn.suggestedName }
+        content: Component {
+            Item {
+                id: panel
 
-            anchors.fill: parent
+                readonly property bool login: FacebookStandIn.dialog === FacebookStandIn.Login
+                readonly property bool share: FacebookStandIn.dialog === FacebookStandIn.Share
 
-            Shade {}
+                function suggestName() { name.text = FacebookStandIn.suggestedName }
 
-            Card {
-                anchors.centerIn: parent
-                width: parent.width - 2 * Theme.wide
-                height: column.height + 2 * Theme.wide
-                outlined: true
+                anchors.fill: parent
+                visible: FacebookStandIn.dialog !== FacebookStandIn.Closed
 
-                ColumnLayout {
-                    id: column
+                onVisibleChanged: if (visible) panel.suggestName()
+                Component.onCompleted: panel.suggestName()
 
+                Shade {}
+
+                Card {
                     anchors.centerIn: parent
                     width: parent.width - 2 * Theme.wide
-                    spacing: Theme.gap
+                    height: column.height + 2 * Theme.wide
+                    outlined: true
 
-                    Heading { Layout.fillWidth: true; key: "FacebookStandIn.Title"; color: Theme.blue; centered: true }
-                    Caption {
-                        Layout.fillWidth: true
-                        Layout.bottomMargin: Theme.gap
-                        key: "FacebookStandIn.Notice"
-                        centered: true
-                        wrap: true
-                    }
+                    ColumnLayout {
+                        id: column
 
-                    TextField {
-                        id: name
+                        anchors.centerIn: parent
+                        width: parent.width - 2 * Theme.wide
+                        spacing: Theme.gap
 
-                        objectName: "facebookName"
-                        Layout.fillWidth: true
-                        visible: dialog.login
-                        key: "FacebookStandIn.Name"
-                        icon: "person_outline"
-                        characterLimit: 40
+                        Heading { Layout.fillWidth: true; key: "FacebookStandIn.Title"; color: Theme.blue; centered: true }
+                        Caption {
+                            Layout.fillWidth: true
+                            Layout.bottomMargin: Theme.gap
+                            key: "FacebookStandIn.Notice"
+                            centered: true
+                            wrap: true
+                        }
 
-                        onAccepted: FacebookStandIn.confirm(text)
-                    }
-                    Caption {
-                        Layout.fillWidth: true
-                        visible: dialog.login
-                        key: "FacebookStandIn.NameHint"
-                        centered: true
-                        wrap: true
-                    }
+                        TextField {
+                            id: name
 
-                    Heading {
-                        Layout.fillWidth: true
-                        visible: !dialog.login
-                        text: FacebookStandIn.title
-                        size: Theme.subtitleSize
-                        centered: true
-                        wrap: true
-                        maxLines: 3
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        visible: !dialog.login
-                        text: FacebookStandIn.message
-                        centered: true
-                        wrap: true
-                        maxLines: 8
-                    }
+                            objectName: "facebookName"
+                            Layout.fillWidth: true
+                            visible: panel.login
+                            key: "FacebookStandIn.Name"
+                            icon: "person_outline"
+                            characterLimit: 40
 
-                    PrimaryButton {
-                        objectName: "facebookConfirm"
-                        Layout.fillWidth: true
-                        Layout.topMargin: Theme.gap
-                        key: "FacebookStandIn." + (dialog.login ? "Login" : dialog.share ? "Share" : "Invite")
-                        interactable: !dialog.login || name.text.trim() !== ""
+                            onAccepted: FacebookStandIn.confirm(text)
+                        }
+                        Caption {
+                            Layout.fillWidth: true
+                            visible: panel.login
+                            key: "FacebookStandIn.NameHint"
+                            centered: true
+                            wrap: true
+                        }
 
-                        onClicked: FacebookStandIn.confirm(name.text)
-                    }
-                    SecondaryButton {
-                        objectName: "facebookCancel"
-                        Layout.fillWidth: true
-                        key: "FacebookStandIn.Cancel"
+                        Heading {
+                            Layout.fillWidth: true
+                            visible: !panel.login
+                            text: FacebookStandIn.title
+                            size: Theme.subtitleSize
+                            centered: true
+                            wrap: true
+                            maxLines: 3
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            visible: !panel.login
+                            text: FacebookStandIn.message
+                            centered: true
+                            wrap: true
+                            maxLines: 8
+                        }
 
-                        onClicked: FacebookStandIn.cancel()
+                        PrimaryButton {
+                            objectName: "facebookConfirm"
+                            Layout.fillWidth: true
+                            Layout.topMargin: Theme.gap
+                            key: "FacebookStandIn." + (panel.login ? "Login" : panel.share ? "Share" : "Invite")
+                            interactable: !panel.login || name.text.trim() !== ""
+
+                            onClicked: FacebookStandIn.confirm(name.text)
+                        }
+                        SecondaryButton {
+                            objectName: "facebookCancel"
+                            Layout.fillWidth: true
+                            key: "FacebookStandIn.Cancel"
+
+                            onClicked: FacebookStandIn.cancel()
+                        }
                     }
                 }
             }
