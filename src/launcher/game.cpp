@@ -6,6 +6,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/store/stores.h"
 #include "platform/time/routine.h"
+#include "platform/ui/deferred.h"
 #include "platform/ui/sprite.h"
 
 namespace {
@@ -35,5 +36,8 @@ Game::Game(const LaunchOptions& options) : _stage(options.size) {
 
 void Game::compileScenesAhead() {
     // Not before the first screen is up: it would compete with start-up.
-    Routines::after(Owner::app(), 0.5F, SceneManager::compileAhead);
+    Routines::after(Owner::app(), 0.5F, [] {
+        SceneManager::compileAhead();
+        Deferred::makeAhead();
+    });
 }

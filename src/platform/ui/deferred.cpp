@@ -1,6 +1,7 @@
 #include "platform/ui/deferred.h"
 
 #include "platform/scene/objects.h"
+#include "platform/scene/stage.h"
 
 Deferred::Deferred(QQuickItem* parent) : QQuickItem(parent) {
     // A parent shown emits this for its children first, so the content exists by the time the parent hears it.
@@ -20,8 +21,20 @@ void Deferred::itemChange(ItemChange change, const ItemChangeData& value) {
 
 // Only in a window: a holder taken from its hidden parent as it goes shows what it holds for a moment, outside any.
 void Deferred::makeOnceShown() {
-    if (_item || !_content || !isComponentComplete() || !window() || !isVisible())
+    if (isVisible())
+        make();
+}
+
+void Deferred::make() {
+    if (_item || !_content || !isComponentComplete() || !window())
         return;
     _item = instantiate(_content, this);
     emit itemChanged();
+}
+
+void Deferred::makeAhead() {
+    if (QQuickWindow* window = Stage::window())
+        for (Deferred* part : window->contentItem()->findChildren<Deferred*>())
+            if (part->_ahead)
+                part->make();
 }

@@ -10,11 +10,17 @@ class Deferred : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* content MEMBER _content REQUIRED)
     Q_PROPERTY(QQuickItem* item READ item NOTIFY itemChanged)
+    // Made by makeAhead() as well, hidden, for a part that a later screen shows at once.
+    Q_PROPERTY(bool ahead MEMBER _ahead)
 
 public:
     explicit Deferred(QQuickItem* parent = nullptr);
 
     QQuickItem* item() const { return _item; }
+
+    // Makes the content of every part marked `ahead` that is in a window, shown or not: for a quiet moment after the
+    // first screen is drawn, so that the screen that shows it has nothing more to build.
+    static void makeAhead();
 
 signals:
     void itemChanged();
@@ -25,7 +31,9 @@ protected:
 
 private:
     void makeOnceShown();
+    void make();
 
     QQmlComponent* _content = nullptr;
     QPointer<QQuickItem> _item;
+    bool _ahead = false;
 };

@@ -1,8 +1,8 @@
 import QtQuick
 import Leitmotif
 
-// The ad layer, and what its stand-in network shows: a house banner and a page that can be closed. Each is made the
-// first time it shows, then kept: many runs show neither.
+// The ad layer, and what its stand-in network shows: a house banner and a page that can be closed. The page is made
+// the first time it shows, then kept, as many runs never show it; the banner once the first screen is up.
 Item {
     anchors.fill: parent
 
@@ -16,6 +16,8 @@ Item {
         width: parent.width
         height: ads.bannerHeight
         visible: ads.bannerShown
+        // The lobby shows it at once.
+        ahead: true
         content: Component { AdBanner {} }
         onItemChanged: (item as AdBanner).ads = ads
     }

@@ -102,12 +102,20 @@ TEST_F(Widgets, ADeferredPartIsMadeWhenFirstShownAndKept) {
         Item {
             visible: open
             Item { Deferred { objectName: "part"; width: 540; height: 300; content: Label { text: "made" } } }
+            Deferred { objectName: "early"; ahead: true; content: Label { text: "ahead" } }
         }
     })");
     auto* part = root->findChild<Deferred*>("part");
-    ASSERT_TRUE(part);
+    auto* early = root->findChild<Deferred*>("early");
+    ASSERT_TRUE(part && early);
     driver.wait(0.1);
     EXPECT_FALSE(part->item());
+    EXPECT_FALSE(early->item());
+
+    Deferred::makeAhead();
+    EXPECT_TRUE(early->item()) << "a part marked ahead is made, hidden";
+    EXPECT_FALSE(part->item());
+    EXPECT_FALSE(driver.showsText("ahead"));
 
     root->setProperty("open", true);
     driver.wait(0.1);
