@@ -183,6 +183,18 @@ TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
     driver->wait(1);
     driver->tap("Next");
     driver->until("GameLoading");
+
+    // The match that follows counts from the balance that holds the last one's gain, to the one the lobby shows.
+    const int before = gold();
+    playTurn(*driver);
+    driver->tap("Next");
+    driver->until("GameWin");
+    driver->wait(1.9);
+    EXPECT_EQ(driver->text("goldAmountText").toInt(), before);
+    driver->wait(3);
+    EXPECT_EQ(driver->text("goldAmountText").toInt(), before + Settings::Gain::win);
+    leaveResults(*driver);
+    EXPECT_EQ(gold(), before + Settings::Gain::win);
 }
 
 // A guest is offered no chat at all, so this takes an account. The state comes with the answers, which the house
