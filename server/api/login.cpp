@@ -37,7 +37,7 @@ Player newcomer(Call& call, const Parameters& in) {
 Player signUp(Call& call, const Parameters& in, const std::string& email) {
     require(isEmail(email), Error::Email);
     require(isPasswordDigest(in.text("mdp")), Error::Password);
-    require(!call.game.players.withEmail(email), Error::Authentication);
+    require(!call.game.players.holderOf(email), Error::Authentication);
     const auto guest = call.game.players.guestOf(in.text("idapp"));
     Player player = guest ? *guest : newcomer(call, in);
     player.guestKeyHash.clear();
@@ -57,14 +57,19 @@ Player accountHolder(Call& call, const Parameters& in) {
     return player.value();
 }
 
-// The id is public: the business token that the Graph gave the game for this user is the proof.
+// The id is public: the business token that the Graph gave the game for this user is the proof. A Facebook user new
+// here takes over the guest of this installation, as a sign-up does, so that his matches and gold are kept.
 Player facebookUser(Call& call, const Parameters& in) {
     const std::string id = in.text("idfb");
     require(isFacebookId(id) && sameSecret(in.text("token_for_business"), call.game.businessToken(id)),
             Error::FacebookAccount);
-    const auto known = call.game.players.named(id);
-    Player player = known ? *known : newcomer(call, in);
-    require(!player.house, Error::FacebookAccount);
+    if (const auto known = call.game.players.named(id)) {
+        require(!known->house, Error::FacebookAccount);
+        return *known;
+    }
+    const auto guest = call.game.players.guestOf(in.text("idapp"));
+    Player player = guest ? *guest : newcomer(call, in);
+    player.guestKeyHash.clear();
     player.facebookId = id;
     return player;
 }

@@ -28,7 +28,8 @@ Json gold(Call& call, const Parameters& in) {
     return {{"solde", digits(call.game.players.gold(call.me.id))}};
 }
 
-// The name follows Facebook. The e-mail and birth date can be edited in the game, so they are only filled in.
+// The name follows Facebook. The e-mail and birth date can be edited in the game, so they are only filled in, and
+// never with an address that another player holds.
 Json facebookProfile(Call& call, const Parameters& in) {
     Player& me = call.me;
     const std::string initial = firstCharacters(cleanName(in.text("nom")), 1);
@@ -37,7 +38,7 @@ Json facebookProfile(Call& call, const Parameters& in) {
     if (!me.facebookId.empty()) {
         if (isPlayerName(name))
             me.name = name;
-        if (me.email.empty() && isEmail(in.text("email")))
+        if (me.email.empty() && isEmail(in.text("email")) && !call.game.players.holderOf(in.text("email")))
             me.email = in.text("email");
         if (me.birthDate.empty() && isPastDate(in.text("dnaiss")))
             me.birthDate = in.text("dnaiss");
@@ -64,7 +65,7 @@ Json switches(Call& call, const Parameters& in) {
 
 Json editProfile(Call& call, const Parameters& in) {
     Player me = call.me;
-    const auto holder = call.game.players.withEmail(in.text("email"));
+    const auto holder = call.game.players.holderOf(in.text("email"));
     require(!holder || holder->id == me.id, Error::Email);
     edit(me.email, in, "email", isEmail, Error::Email);
     if (in.has("pseudo")) {

@@ -76,6 +76,10 @@ std::optional<Player> Players::withEmail(const std::string& email) {
     return find("email = ? COLLATE NOCASE AND password_hash != ''", email);
 }
 
+std::optional<Player> Players::holderOf(const std::string& email) {
+    return find("email = ? COLLATE NOCASE", email);
+}
+
 std::optional<Player> Players::guestOf(const std::string& installationId) {
     return installationId.empty() ? std::nullopt : find("guest_key = ?", fingerprint(installationId));
 }

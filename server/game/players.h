@@ -50,7 +50,10 @@ public:
 
     // The game names an opponent by his code or by his Facebook id; the two never look alike.
     std::optional<Player> named(const std::string& codeOrFacebookId);
+    // An account that logs in with this e-mail and a password.
     std::optional<Player> withEmail(const std::string& email);
+    // Whoever holds this e-mail, with a password or not: an address belongs to one player only.
+    std::optional<Player> holderOf(const std::string& email);
     std::optional<Player> guestOf(const std::string& installationId);
     std::vector<Player> all();
 

@@ -73,13 +73,14 @@ bool isSamePerson(const Player& player, const QString& code, const QString& idfb
     return (!idfb.isEmpty() && idfb == player.getIDFB()) || (!code.isEmpty() && code == player.Code);
 }
 
-// What the server knows of a saved recent opponent.
+// What the server knows of a saved recent opponent. His name is as the player's language writes it, so that a house
+// player's tag follows a change of language.
 struct OpponentNews {
-    QString code, idfb, country, avatar;
+    QString code, idfb, name, country, avatar;
     int scoreAdv, scoreMoi, messages;
 
     explicit OpponentNews(const Fields& entry)
-        : code(entry.textOrEmpty("code_adv")), idfb(entry.textOrEmpty("idfb_adv")),
+        : code(entry.textOrEmpty("code_adv")), idfb(entry.textOrEmpty("idfb_adv")), name(entry.textOrEmpty("nom_adv")),
           country(entry.textOrEmpty("pays_adv")), avatar(entry.textOrEmpty("avatar_adv")),
           scoreAdv(entry.integerText("score_adv").value_or(0)), scoreMoi(entry.integerText("score_moi").value_or(0)),
           messages(entry.integer("msg").value_or(0)) {}
@@ -89,6 +90,8 @@ void CompleteJoueurSauvegarde(const PlayerList& saved, const OpponentNews& news)
     for (const PlayerPtr& player : saved) {
         if (!isSamePerson(*player, news.code, news.idfb))
             continue;
+        if (!news.name.isEmpty())
+            player->setPseudo(news.name);
         player->setPays(news.country);
         player->ScoreAdvSauvegarde = news.scoreAdv;
         player->ScoreMoiSauvegarde = news.scoreMoi;

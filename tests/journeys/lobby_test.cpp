@@ -11,6 +11,7 @@
 #include "net/connexions.h"
 #include "platform/time/clock.h"
 #include "support/journey_test.h"
+#include "support/match_steps.h"
 
 namespace {
 
@@ -250,6 +251,45 @@ TEST_F(Lobby, SumsUpThePeriodThatEndsWhileItIsShown) {
     driver->wait(5);
     EXPECT_EQ(driver->scene(), "Lobby");
     EXPECT_EQ(driver->text("days"), "26");
+}
+
+TEST_F(Lobby, EveryListTagsHousePlayersInTheCurrentLanguage) {
+    loginAsGuest();
+    driver->tap("gamePanel");
+    playTurn(*driver);
+    leaveResults(*driver);
+    const auto tags = [this] {
+        QStringList seen;
+        for (const SeenItem& item : driver->see())
+            for (const char* tag : {"(HOUSE)", "(MAISON)"})
+                if (item.text.toUpper().contains(tag))
+                    seen << tag;
+        seen.removeDuplicates();
+        return seen;
+    };
+    ASSERT_EQ(tags(), QStringList({"(HOUSE)"}));
+
+    for (const char* button : {"settingsButton", "openSettingsLanguage"}) {
+        driver->tap(button);
+        driver->wait(1);
+    }
+    driver->tap("SetCountryTab", 1);
+    driver->tap("flagFR");
+    driver->wait(1);
+    for (const char* button : {"back", "back"}) {
+        driver->tap(button);
+        driver->wait(1);
+    }
+    driver->until("Lobby");
+    driver->wait(1);
+    EXPECT_EQ(tags(), QStringList({"(MAISON)"}));
+    driver->tap("rankingButton");
+    driver->wait(2);
+    EXPECT_EQ(tags(), QStringList({"(MAISON)"})) << "in the rankings";
+    driver->tap("back");
+    driver->until("Lobby");
+    driver->wait(1);
+    EXPECT_EQ(tags(), QStringList({"(MAISON)"}));
 }
 
 } // namespace

@@ -21,10 +21,15 @@ TEST_F(Login, ANewcomerGetsMusicAndTheTutorialOnceTheButtonsAreThere) {
     EXPECT_TRUE(driver->shows("GuestLogin"));
     EXPECT_TRUE(AudioManager::instance()->IsPlayingMusic());
 
+    // However soon it comes, a tap on the tutorial closes it; the tap that opens it again went to its button.
     driver->tap("tutorial");
+    driver->step();
+    EXPECT_FALSE(driver->shows("tutorial"));
+    driver->tap("startButton");
+    driver->step();
+    ASSERT_TRUE(driver->shows("tutorial"));
     driver->wait(0.6);
     inspect("login_tutorial");
-    ASSERT_TRUE(driver->shows("tutorial")) << "too early a tap must not close it";
     driver->tap("tutorial");
     driver->step();
     EXPECT_FALSE(driver->shows("tutorial"));
@@ -163,6 +168,19 @@ TEST_F(Login, WithoutAServerTheGameSaysSoAndStaysUsable) {
     driver->until("GuestLogin");
     EXPECT_FALSE(logged("Fichier Settings : récupéré"));
     EXPECT_TRUE(logged("Fichier Localization : récupéré"));
+}
+
+// The tap that answers the network error belongs to the popup, not to the welcome that waits beneath it.
+TEST_F(Login, AWelcomeThatNoServerLetShowIsStillThereWhenThePopupGoes) {
+    showsTutorials = true;
+    launch();
+    EXPECT_EQ(popupMessage(), translate("NetworkError"));
+    answerPopup();
+    driver->until("GuestLogin");
+    driver->until("tutorial", 2);
+    driver->tap("tutorial");
+    driver->step();
+    EXPECT_FALSE(driver->shows("tutorial"));
 }
 
 TEST_F(Login, AFileServerThatNeverAnswersOnlyDelaysTheButtons) {

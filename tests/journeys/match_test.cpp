@@ -13,6 +13,7 @@
 #include "model/players/players_manager.h"
 #include "model/playlists/playlist_manager.h"
 #include "net/connexions.h"
+#include "promo/notices/interstitial_behaviour.h"
 #include "promo/notices/interstitial_system.h"
 #include "screens/match/quiz/milestones.h"
 #include "support/match_steps.h"
@@ -183,6 +184,18 @@ TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
     driver->wait(1);
     driver->tap("Next");
     driver->until("GameLoading");
+
+    // The match that follows counts from the balance that holds the last one's gain, to the one the lobby shows.
+    const int before = gold();
+    playTurn(*driver);
+    driver->tap("Next");
+    driver->until("GameWin");
+    driver->wait(1.9);
+    EXPECT_EQ(driver->text("goldAmountText").toInt(), before);
+    driver->wait(3);
+    EXPECT_EQ(driver->text("goldAmountText").toInt(), before + Settings::Gain::win);
+    leaveResults(*driver);
+    EXPECT_EQ(gold(), before + Settings::Gain::win);
 }
 
 // A guest is offered no chat at all, so this takes an account. The state comes with the answers, which the house
@@ -531,6 +544,25 @@ TEST_F(Match, AnAdComesAfterTheFourthMatch) {
         driver->tap("NextSoloOtherPlaylists");
     }
     driver->until("SelectPlaylist");
+}
+
+// The tap on the way on that follows the one that closes a notice is not lost to the notice as it slides away.
+TEST_F(Match, OneTapLeavesTheResultsAfterANotice) {
+    server.changeSettings({{"Interstitials", {{"enableModule", true}}}});
+    loginAsGuest();
+    if (driver->shows("actionButton")) {
+        driver->tap("actionButton");
+        driver->wait(1.5);
+    }
+    driver->tap("gamePanel");
+    playTurn(*driver);
+    InterstitialBehaviour::instance()->Open(std::make_shared<Interstitial>("Popcorn", "On the house"));
+    driver->wait(2);
+    driver->tap("Close");
+    driver->step();
+    driver->tap("Next");
+    driver->wait(1);
+    EXPECT_TRUE(driver->scene() == "GameWin" || driver->scene() == "GameLose") << driver->scene().toStdString();
 }
 
 TEST_F(Match, AnInterruptedSoloMatchGoesOnWhereItWasLeftAndIsPaidOnce) {

@@ -115,6 +115,18 @@ TEST_F(MusicJourney, ATrackLikedInTheResultsIsFoundInTheLibrary) {
     inspect("music_links");
 }
 
+// The notice only informs: the tap meant for the sheet beneath it reaches the sheet, and takes the notice away.
+TEST_F(MusicJourney, TheNoticeOfALikeLetsTapsThrough) {
+    openASheetOfTheResults();
+    driver->tap("Like");
+    driver->until([this] { return driver->showsText(translate("NotifsFavoritesTracksAdd")); });
+    driver->tap("Close");
+    driver->step();
+    EXPECT_FALSE(driver->shows("notifications"));
+    driver->wait(0.5);
+    EXPECT_FALSE(driver->shows("Like")) << "the sheet is still open";
+}
+
 TEST_F(MusicJourney, LinkingTheAccountFromTheResultsLikesTheTrackOnReturn) {
     openASheetOfTheResults();
     const QString title = sheetTitle();

@@ -1,9 +1,11 @@
 #include "support/journey_test.h"
+#include "support/match_steps.h"
 
 #include "core/app/game_manager.h"
 #include "core/app/scenes.h"
 #include "core/l10n/culture.h"
 #include "core/l10n/translate.h"
+#include "model/players/player.h"
 #include "model/players/players_manager.h"
 #include "platform/ui/input_field.h"
 
@@ -40,6 +42,19 @@ protected:
     }
 
     InputField& field(const QString& name) { return *qobject_cast<InputField*>(driver->item(name)); }
+
+    // From the profile screen, as a Facebook user of that name.
+    void joinWithFacebook(const QString& name) {
+        go({"LoginFacebook"});
+        driver->until("facebookName");
+        driver->type("facebookName", name);
+        driver->tap("facebookConfirm");
+        answerPopup();
+        driver->until("Logout");
+        driver->wait(1);
+    }
+
+    static Player& me() { return *GameManager::playersManager->moi; }
 };
 
 } // namespace
@@ -198,4 +213,48 @@ TEST_F(Profile, AGuestIsOfferedTheLoginsAndCanJoinWithFacebook) {
     EXPECT_FALSE(driver->shows("pseudoField"));
     go({"back", "GoFavorites"});
     EXPECT_EQ(driver->scene(), "Music");
+}
+
+TEST_F(Profile, AFacebookSignInFromAnAccountTakesNoneOfItsAddress) {
+    useRelay();
+    auto mutex = std::make_shared<std::mutex>();
+    auto carried = std::make_shared<QStringList>();
+    relay->setHandler([=](Relay::Exchange& exchange) {
+        if (exchange.batch.dump().find("ada@example.org") != std::string::npos) {
+            const std::scoped_lock lock(*mutex);
+            *carried << exchange.name;
+        }
+        exchange.forward();
+    });
+    registerAccount();
+    go({"settingsButton", "openSettingsProfile"});
+    EXPECT_TRUE(driver->showsText("ada@example.org"));
+    carried->clear();
+
+    joinWithFacebook("Bea");
+    EXPECT_EQ(*carried, QStringList()) << "posts that carried the account's address";
+    EXPECT_FALSE(driver->showsText("@"));
+    EXPECT_EQ(me().DisplayEmail(), "");
+    Scenes::Load("EditProfile");
+    driver->wait(0.6);
+    EXPECT_EQ(driver->text("emailField"), "");
+}
+
+TEST_F(Profile, AGuestWhoJoinsWithFacebookKeepsHisMatchesAndGold) {
+    loginAsGuest();
+    driver->tap("gamePanel");
+    playTurn(*driver, 2);
+    leaveResults(*driver);
+    const QString code = me().Code;
+    const int gold = me().Golds();
+    ASSERT_NE(gold, 300) << "the match paid nothing";
+
+    go({"settingsButton", "openSettingsProfile"});
+    joinWithFacebook("Bea");
+    EXPECT_EQ(me().Code, code);
+    EXPECT_FALSE(me().Nouveau);
+    go({"back", "back"});
+    driver->until("Lobby");
+    driver->wait(1);
+    EXPECT_EQ(me().Golds(), gold);
 }

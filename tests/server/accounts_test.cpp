@@ -60,6 +60,46 @@ TEST_F(Accounts, AGuestIsKnownByHisInstallationAndKeepsEverythingOnSigningUp) {
     EXPECT_NE(guest.code, code) << "the account now needs its password";
 }
 
+TEST_F(Accounts, AGuestWhoSignsInWithANewFacebookIdBecomesThatAccount) {
+    const Json asGuest{{"invite", "1"}};
+    Client guest{server};
+    guest.logIn(asGuest);
+    const std::string code = guest.code;
+    guest.ask(1, {{"debit", 5}});
+
+    const Json account = guest.logIn(facebookCredentials(server, "42"));
+    EXPECT_EQ(guest.code, code);
+    EXPECT_EQ(guest.gold(), "295");
+    EXPECT_EQ(account["rep0"]["nouveau"], "0");
+    EXPECT_EQ(account["rep0"]["nb_cx"], "2");
+    EXPECT_FALSE(account.contains("rep82")) << "no second welcome";
+    guest.logIn(asGuest);
+    EXPECT_NE(guest.code, code) << "the guest is the account now";
+
+    // A Facebook id that has an account leads to it, and leaves this installation's guest as he was.
+    const std::string newGuest = guest.code;
+    guest.logIn(facebookCredentials(server, "42"));
+    EXPECT_EQ(guest.code, code);
+    EXPECT_EQ(guest.logIn(asGuest).at("rep0").at("code_j"), newGuest);
+}
+
+TEST_F(Accounts, AnAddressBelongsToOnePlayerWhateverRequestBringsIt) {
+    Client fay{server};
+    fay.logIn(facebookCredentials(server, "42"));
+    for (const char* held : {"ann@example.org", "ANN@example.org"})
+        EXPECT_EQ(fay.ask(10, {{"prenom", "Fay"}, {"email", held}})["email"], "") << held;
+    EXPECT_EQ(fay.ask(10, {{"prenom", "Fay"}, {"email", "fay@example.org"}})["email"], "fay@example.org");
+
+    // Fay logs in with no password, and her address is still hers.
+    EXPECT_EQ(bob.errorOf(54, {{"email", "Fay@example.org"}}), 4);
+    EXPECT_EQ(Client{server}.logIn(credentials("fay", "inscrip")).at("err0"), 2);
+    Client other{server};
+    other.logIn(facebookCredentials(server, "43"));
+    EXPECT_EQ(other.errorOf(54, {{"email", "fay@example.org"}}), 4);
+    EXPECT_EQ(other.ask(10, {{"prenom", "Gil"}, {"email", "fay@example.org"}})["email"], "");
+    EXPECT_EQ(fay.errorOf(54, {{"email", "fay@example.org"}}), 0) << "her own";
+}
+
 TEST_F(Accounts, ProfileEditsAreCheckedAndLast) {
     const std::pair<Json, int> refused[] = {
         {{{"pseudo", std::string(21, 'x')}}, 5},

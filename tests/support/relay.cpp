@@ -6,10 +6,15 @@
 
 namespace {
 
-QString nameOf(const httplib::Request& request) {
+Json batchOf(const httplib::Request& request) {
+    if (request.method != "POST")
+        return Json::object();
+    return parseJson(QString::fromStdString(request.get_param_value("dde"))).value_or(Json::object());
+}
+
+QString nameOf(const httplib::Request& request, const Json& batch) {
     if (request.method != "POST")
         return QString::fromStdString(request.path);
-    const Json batch = parseJson(QString::fromStdString(request.get_param_value("dde"))).value_or(Json::object());
     QStringList codes;
     for (const auto& entry : batch.items())
         codes << QString::fromStdString(entry.key());
@@ -45,7 +50,9 @@ struct Relay::State {
     }
 
     void relay(const httplib::Request& request, httplib::Response& response) {
-        Exchange exchange{.name = nameOf(request), .isPost = request.method == "POST", .forward = {}};
+        Json batch = batchOf(request);
+        Exchange exchange{.name = nameOf(request, batch), .isPost = request.method == "POST", .forward = {}};
+        exchange.batch = std::move(batch);
         exchange.forward = [&] { forward(request, exchange); };
         {
             const std::scoped_lock lock(mutex);

@@ -14,6 +14,8 @@ public:
         bool isPost = false;
         // How many requests of that name came before.
         int repeat = 0;
+        // A post's sub-requests and their parameters, as the game sent them.
+        Json batch = Json::object();
 
         // Asks the server, and fills in its answer.
         std::function<void()> forward;

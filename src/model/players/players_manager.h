@@ -185,8 +185,9 @@ private:
     QString _token;
     int _notif = -1;
     bool _loginEnCours = false;
-    // The account's credentials, put aside while a Facebook login is tried.
+    // The account's credentials and address, put aside while a Facebook login is tried.
     QString _savEmailKS;
+    QString _savEmailFB;
     QString _savPass;
     int _matchCount = 0;
     QMap<QString, Sprite> _avatarDeja;

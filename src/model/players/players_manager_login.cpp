@@ -87,6 +87,9 @@ void PlayersManager::TentativeConnexionManuelle(const QString& email, const QStr
             return;
         _savEmailKS = moi->EmailKS();
         _savPass = moi->Pass;
+        // The address that the server gave this account must not reach the server as the Facebook user's.
+        _savEmailFB = moi->EmailFB();
+        moi->setEmailFB({});
         forgetCredentials();
         login([this](bool reussi) { retourConnexionManuelleFB(reussi); });
         return;
@@ -103,6 +106,7 @@ void PlayersManager::retourConnexionManuelleFB(bool reussi) {
     if (reussi)
         return;
     moi->setEmailKS(_savEmailKS);
+    moi->setEmailFB(_savEmailFB);
     moi->Pass = _savPass;
     DataStorage::SetString("EmailKS_" + moi->Code, _savEmailKS);
     DataStorage::SetString("Pass_" + moi->Code, _savPass);

@@ -8,15 +8,12 @@
 namespace {
 
 bool backKey = false;
-bool pointer = false;
 
 class Watcher : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
-            pointer = true;
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -32,10 +29,6 @@ bool Input::backKeyDown() {
     return backKey;
 }
 
-bool Input::pointerDown() {
-    return pointer;
-}
-
 void Input::setDragThreshold(int distance) {
     QGuiApplication::styleHints()->setStartDragDistance(distance);
 }
@@ -45,5 +38,5 @@ void Input::watch(QWindow* window) {
 }
 
 void Input::endFrame() {
-    backKey = pointer = false;
+    backKey = false;
 }

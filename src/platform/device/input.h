@@ -2,12 +2,11 @@
 
 class QWindow;
 
-// What the player did since the previous frame, whichever item received it.
+// The keys that the player pressed since the previous frame, whichever item received them.
 class Input {
 public:
     // The back key; Escape on a desktop.
     static bool backKeyDown();
-    static bool pointerDown();
 
     // In pixels.
     static void setDragThreshold(int distance);

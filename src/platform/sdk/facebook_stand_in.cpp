@@ -1,5 +1,6 @@
 #include "platform/sdk/facebook_stand_in.h"
 
+#include "platform/device/device.h"
 #include "platform/http/http_request.h"
 #include "platform/store/stores.h"
 #include "platform/time/guarded.h"
@@ -73,7 +74,9 @@ QString FacebookStandIn::suggestedName() const {
 void FacebookStandIn::graphGet(const QString& path, Callback callback) {
     const QString url = _graphUrl + path + (path.contains('?') ? '&' : '?') + "access_token=standin-" + userId() +
                         "&name=" + escapeUrl(suggestedName());
-    Routines::start(this, readGraph(HttpRequest::get(url), std::move(callback)));
+    // As Facebook does, the Graph words what it can in the language of the user's system.
+    const HttpHeaders headers{{"Accept-Language", Device::locale().bcp47Name()}};
+    Routines::start(this, readGraph(HttpRequest::get(url, headers), std::move(callback)));
 }
 
 void FacebookStandIn::shareLink(const Link& link, Callback callback) {

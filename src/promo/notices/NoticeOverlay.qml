@@ -29,6 +29,7 @@ Item {
         objectName: "notice"
         anchors.fill: parent
         visible: false
+        enabled: !notice.closing
 
         Item {
             id: veil

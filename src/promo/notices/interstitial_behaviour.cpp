@@ -56,6 +56,7 @@ void InterstitialBehaviour::closeThen(const Action& action) {
     if (!_open)
         return;
     _open.reset();
+    setClosing(true);
     tween->Close([this, action] {
         if (action)
             guarded(action);
@@ -64,6 +65,7 @@ void InterstitialBehaviour::closeThen(const Action& action) {
 }
 
 void InterstitialBehaviour::reset() {
+    setClosing(false);
     canvas->setVisible(false);
     _currentInterstitial.reset();
     OnClose.raise();

@@ -23,6 +23,8 @@ class InterstitialBehaviour : public Component, public MonoSingleton<Interstitia
     SCENE_REF(Label, goldText)
     // The pictures that a server notice can name: sprite ids by code.
     SCENE_VALUE(QVariantMap, images, {})
+    // From the tap that closes it: the panel slides away, and taps go to what it uncovers.
+    VIEW_PROPERTY(bool, closing, setClosing, false)
 
 public:
     // The panel has finished closing.

@@ -34,7 +34,10 @@ Routine GameWeekResultsScript::raiseScore(Label* label, int score) {
 }
 
 void GameWeekResultsScript::Next() {
-    if (!previousResults())
+    if (previousResults())
+        // The balance that the lobby took holds no gain of the match just shown: the next one counts from now.
+        MatchManager::instance()->golds = GameManager::playersManager->moi->Golds();
+    else
         GameManager::playersManager->DemandeNotification(false);
     GameManager::instance()->goToScene(previousResults() ? "GameLoading" : "GameChoice");
 }

@@ -23,6 +23,7 @@ Item {
         onVisibleChanged: if (visible) SceneShade.shade = shade
         Component.onDestruction: if (SceneShade.shade === shade) SceneShade.shade = null
 
+        MouseArea { anchors.fill: parent; onPressed: script.Dismiss() }
         Card {
             id: card
 

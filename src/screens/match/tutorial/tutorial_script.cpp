@@ -4,20 +4,16 @@
 #include "core/app/scenes.h"
 #include "core/storage/data_storage.h"
 #include "core/ui/popup/popup_manager.h"
-#include "core/util/engine_extensions.h"
 #include "model/players/players_manager.h"
 #include "net/connexions.h"
 #include "net/typed/statistic_requests.h"
-#include "platform/device/input.h"
 #include "promo/notices/interstitial_behaviour.h"
 
 namespace {
 
 constexpr int BrowserBuild = 3;
-// Keeps the tap that opened the tutorial from closing it.
-constexpr float ArmingDelay = 0.5F;
 
-// A tap meant for what lies above must not close the tutorial unread, as under a newcomer's welcome notice.
+// Whatever lies above takes the taps, as a newcomer's welcome notice or a popup does.
 bool isCovered() {
     const auto* notices = InterstitialBehaviour::find();
     return PopupManager::isOpen || (notices && notices->canvas->isVisible());
@@ -49,9 +45,14 @@ void TutorialScript::start() {
     startButton->setAction(this, [this] { Open(false); });
 }
 
+QString TutorialScript::seenKey() {
+    return "Tuto" + Scenes::activeSceneName();
+}
+
+// A host may never come to open it, and a popup may cover it until the scene is left, as when a login screen finds no
+// server: so it counts as seen only once the player has tapped it away.
 void TutorialScript::openOnFirstShowing() {
-    const QString key = "Tuto" + Scenes::activeSceneName();
-    if (DataStorage::GetInt(key) == 1)
+    if (DataStorage::GetInt(seenKey()) == 1)
         return;
     if (OnTutorialSelfOpen.hasListeners()) {
         startButton->setVisible(false);
@@ -59,28 +60,31 @@ void TutorialScript::openOnFirstShowing() {
     } else {
         Open(true);
     }
-    DataStorage::SetInt(key, 1);
 }
 
 void TutorialScript::update() {
     // Out of sight while something covers it, so that two shades never pile up; it comes back as it was.
     if (_shown)
         showParts(!isCovered());
-    if (activateTouch && Input::pointerDown() && !isCovered())
-        Close();
 }
 
 void TutorialScript::Open(bool automatic) {
-    if (!automatic && !GameManager::playersManager->Token().isEmpty())
+    if (automatic)
+        _unread = true;
+    else if (!GameManager::playersManager->Token().isEmpty())
         countOpening();
     startButton->setVisible(true);
     setShown(true);
-    const auto arm = [this] { activateTouch = true; };
-    _arming = EngineExtensions::DelayAction(this, arm, ArmingDelay);
 }
 
 void TutorialScript::Close() {
     setShown(false);
+}
+
+void TutorialScript::Dismiss() {
+    if (std::exchange(_unread, false))
+        DataStorage::SetInt(seenKey(), 1);
+    Close();
 }
 
 void TutorialScript::ChangeTutorialPanel(int id) {
@@ -88,8 +92,6 @@ void TutorialScript::ChangeTutorialPanel(int id) {
 }
 
 void TutorialScript::setShown(bool shown) {
-    _arming.stop();
-    activateTouch = false;
     _shown = shown;
     OnTutorialChangeState.raise(shown);
     showParts(shown && !isCovered());

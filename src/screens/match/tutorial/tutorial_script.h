@@ -22,6 +22,9 @@ public:
     // An opening that is not automatic was asked for by the player, and is counted on the server.
     void Open(bool automatic);
     Q_INVOKABLE void Close();
+    // A press on the open tutorial's own layer, however soon: a tap that something above it took never closes it,
+    // and the tap that opened it went to its button.
+    Q_INVOKABLE void Dismiss();
     // Chooses the panel of the next opening.
     Q_INVOKABLE void ChangeTutorialPanel(int id);
 
@@ -31,12 +34,14 @@ protected:
     void update() override;
 
 private:
+    // Set once the scene's tutorial has opened by itself on this device.
+    static QString seenKey();
     void openOnFirstShowing();
     void setShown(bool shown);
     void showParts(bool shown);
 
     QQuickItem* currentTutorialPanel = nullptr;
-    RoutineHandle _arming;
-    bool activateTouch = false;
     bool _shown = false;
+    // Opened by itself and not yet tapped away.
+    bool _unread = false;
 };

@@ -48,13 +48,16 @@ Item {
             }
         }
     }
+    // It watches the taps without taking them, so the one that takes the banners away still reaches its button.
+    PointHandler { onActiveChanged: if (active) manager.OnBackgroundClick() }
     MouseArea {
         id: veil
 
         objectName: "notifications"
         anchors.fill: parent
         visible: false
-        onClicked: manager.OnBackgroundClick()
+        // Taps wait while a banner loads. Once the banners only inform, they let taps through to what lies beneath.
+        enabled: !manager.closesOnTap
 
         Rectangle { anchors.fill: parent; color: Theme.shade; opacity: 0.6 }
         Column { id: stack; anchors.centerIn: parent; spacing: Theme.gap }

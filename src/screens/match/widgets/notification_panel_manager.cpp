@@ -24,7 +24,7 @@ NotificationWindowPtr NotificationPanelManager::CreateWindow() {
 }
 
 void NotificationPanelManager::OnBackgroundClick() {
-    if (_allowCloseClick)
+    if (closesOnTap())
         Close();
 }
 
@@ -37,6 +37,6 @@ void NotificationPanelManager::reset() {
     _stack.endLifetime();
     _windowPool->RemoveAll();
     _windowsCount = 0;
-    _allowCloseClick = false;
+    setClosesOnTap(false);
     canvas->setVisible(false);
 }

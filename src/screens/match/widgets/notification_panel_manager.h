@@ -15,6 +15,8 @@ class NotificationPanelManager : public Component, public MonoSingleton<Notifica
     SCENE_REF(QQmlComponent, windowPrefab)
     SCENE_VALUE(float, defaultAutoCloseDelay, 1)
     SCENE_VALUE(QColor, loadingColor, QColor::fromRgbF(0.16F, 0.16F, 0.16F))
+    // Once the banners only inform: a tap anywhere takes them away and goes on to what lies beneath.
+    VIEW_PROPERTY(bool, closesOnTap, setClosesOnTap, false)
 
 public:
     // All the banners have gone.
@@ -23,7 +25,7 @@ public:
 
     // The banner stays hidden until its Load() or Display().
     NotificationWindowPtr CreateWindow();
-    void AllowCloseClick() { _allowCloseClick = true; }
+    void AllowCloseClick() { setClosesOnTap(true); }
     Q_INVOKABLE void OnBackgroundClick();
     void Close();
 
@@ -39,5 +41,4 @@ private:
     // Ends when the banners are cleared, so that a former message never closes a banner that was used again.
     Lifetime _stack;
     int _windowsCount = 0;
-    bool _allowCloseClick = false;
 };
