@@ -97,8 +97,10 @@ void playNextMatch(OtherGame& game) {
 // A player who comes back finds the art of the first screen drawn; a new one has the game draw it first.
 void measureStartUp(Bench& bench) {
     {
+        // The art is written on a thread of its own: the first run is given time to finish before it is stopped.
         const QTemporaryDir dataDir;
-        realGame(bench, dataDir.path(), "LoadingLogin");
+        const Subject first = realGame(bench, dataDir.path(), "LoadingLogin");
+        QThread::sleep(1);
     }
     Samples bare;
     Samples warm;
