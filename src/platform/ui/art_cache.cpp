@@ -122,24 +122,20 @@ void ArtCache::write(const QString& path, const QImage& image) {
     QDir().mkpath(QFileInfo(path).path());
     // Written whole or not at all, since another run may be reading it.
     QSaveFile file(path);
-    QString failure;
-    if (!file.open(QIODevice::WriteOnly)) {
-        failure = file.errorString();
-    } else {
+    bool kept = file.open(QIODevice::WriteOnly);
+    if (kept) {
         QDataStream header(&file);
         header << Magic << quint32(image.width()) << quint32(image.height()) << wordChecksum(image);
         file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
         // Qt 6.4's commit() says yes when the last of the buffer cannot be written, on a full disk or past the
         // process's file size limit, and leaves a short file in place: flush first and look. An uncommitted file is
         // thrown away.
-        if (!file.flush() || file.error() != QFileDevice::NoError || header.status() != QDataStream::Ok)
-            failure = file.errorString();
-        else if (!file.commit())
-            failure = file.errorString();
+        kept =
+            file.flush() && file.error() == QFileDevice::NoError && header.status() == QDataStream::Ok && file.commit();
     }
-    if (!failure.isEmpty()) {
+    if (!kept) {
         // The art is drawn again next time; whoever reads the log learns why start-up got no quicker.
-        qWarning("Rendered art could not be kept in %s: %s", qUtf8Printable(path), qUtf8Printable(failure));
+        qWarning("Rendered art could not be kept in %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return;
     }
     keepWithinBudget(HeaderBytes + image.sizeInBytes());
