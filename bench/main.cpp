@@ -65,6 +65,9 @@ int main(int argc, char* argv[]) {
 
     try {
         Bench bench;
+        // Whatever the runs draw is kept in the benchmark's folder, never in the player's cache, which would then
+        // decide what the runs find.
+        qputenv("XDG_CACHE_HOME", bench.folder.filePath("cache").toUtf8());
         bench.processorTime = parser.isSet("processor-time");
         bench.verbose = parser.isSet("verbose");
         measure(bench, parser.positionalArguments());

@@ -37,7 +37,13 @@ double processorSeconds(qint64 process) {
 // One of the programs in subjects/, left running once it has drawn a given scene.
 class Subject {
 public:
-    Subject(const QString& program, const QStringList& arguments, const QByteArray& scene) {
+    Subject(const QString& program, const QStringList& arguments, const QByteArray& scene,
+            const QString& cacheHome = {}) {
+        if (!cacheHome.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("XDG_CACHE_HOME", cacheHome);
+            _process.setProcessEnvironment(environment);
+        }
         QElapsedTimer sinceStart;
         sinceStart.start();
         _process.start(buildPath(program), arguments);
@@ -65,8 +71,9 @@ Subject bareWindow() {
     return {"leitmotif-bench-bare", {}, "Bare"};
 }
 
-Subject realGame(const Bench& bench, const QString& dataDir, const QByteArray& scene) {
-    return {"leitmotif-bench-game", {"--server", bench.server.url(), "--data-dir", dataDir}, scene};
+// In the benchmark's own cache folder, unless given another.
+Subject realGame(const Bench& bench, const QString& dataDir, const QByteArray& scene, const QString& cacheHome = {}) {
+    return {"leitmotif-bench-game", {"--server", bench.server.url(), "--data-dir", dataDir}, scene, cacheHome};
 }
 
 QString comparison(double first, double second, const QString& unit) {
@@ -87,16 +94,30 @@ void playNextMatch(OtherGame& game) {
 
 } // namespace
 
+// A player who comes back finds the art of the first screen drawn; a new one has the game draw it first.
 void measureStartUp(Bench& bench) {
+    {
+        // The art is written on a thread of its own: the first run is given time to finish before it is stopped.
+        const QTemporaryDir dataDir;
+        const Subject first = realGame(bench, dataDir.path(), "LoadingLogin");
+        QThread::sleep(1);
+    }
     Samples bare;
-    Samples game;
+    Samples warm;
+    Samples cold;
     for (int run = 0; run < StartUps; ++run) {
         const QTemporaryDir dataDir;
+        const QTemporaryDir newPlayersData;
+        const QTemporaryDir emptyCache;
         bare.add(bareWindow().startUpMilliseconds(bench));
-        game.add(realGame(bench, dataDir.path(), "LoadingLogin").startUpMilliseconds(bench));
+        warm.add(realGame(bench, dataDir.path(), "LoadingLogin").startUpMilliseconds(bench));
+        cold.add(realGame(bench, newPlayersData.path(), "LoadingLogin", emptyCache.path()).startUpMilliseconds(bench));
     }
-    bench.report.add("process start to the login screen, against the bare window", game.median() / bare.median(), 2.5,
-                     "times", comparison(game.median(), bare.median(), QString("ms, medians of %1").arg(StartUps)));
+    const QString detail = QString("ms, medians of %1").arg(StartUps);
+    bench.report.add("process start to the login screen, against the bare window", warm.median() / bare.median(), 2.5,
+                     "times", comparison(warm.median(), bare.median(), detail));
+    bench.report.add("a new player's first start, with no art kept, against the bare window",
+                     cold.median() / bare.median(), 3, "times", comparison(cold.median(), bare.median(), detail));
 }
 
 void measureIdleLobby(Bench& bench) {

@@ -104,8 +104,14 @@ public:
     void SendPackage(const ServerPackage& package);
 
     // Account. `pass` is a digest; `invite` is "1" for a guest, "0" for anyone else, empty to ask the player record;
-    // `type` is "identif" or "inscrip". It ends a silent re-login that is still pending.
+    // `type` is "identif" or "inscrip". A login that the game makes by itself (at start-up, after a long pause, when a
+    // ranking period ends) joins a silent re-login that is still pending: the posts that wait for it go out after its
+    // answer.
     void CnxConnexion(QString email, QString pass, const QString& invite, const QString& type);
+    // A login that the player asked for. It ends every silent re-login for good: the posts that waited are dropped,
+    // and whatever later becomes of a re-login's own login is not read.
+    void CnxConnexionManuelle(QString email, QString pass, const QString& invite, const QString& type);
+    // Also ends every silent re-login for good.
     void CnxDeconnexion();
     void CnxCreerCompte(const QString& pseudo, const QString& mail, const QString& mdp);
     void CnxPassOublie(const QString& email);
@@ -197,9 +203,10 @@ private:
     void OnPlayerLogin(int errorCode);
     std::vector<ServerPost> endReconnexion();
     void dropWaitingPosts();
+    void abandonRelogins();
+    bool isAbandoned(const ServerPost& post) const;
     void failPost(const ServerPost& post) const;
 
-    void login(QString email, QString pass, const QString& invite, const QString& type);
     void sendLoginRequest(const QString& email, const QString& pass, const QString& invite, const QString& type);
     void onNotificationRegistrationIdReceived(const QString& providerName, const QString& registrationId);
     void chooseNotifications(int choice, const QString& registrationId);
@@ -210,6 +217,9 @@ private:
 
     // Silent re-logins since the last answer without a global error.
     int tentativereco = 0;
+    // Silent re-logins started in this run, and how many of them the player's own login or logout has ended.
+    int _relogins = 0;
+    int _abandonedRelogins = 0;
     bool _awaitingReloginAnswer = false;
     std::vector<ServerPost> _waitingPosts;
     Subscription _reloginEnd;

@@ -89,15 +89,15 @@ Json CnxDemandeDeconnexion() {
 
 } // namespace
 
-void Connexions::CnxConnexion(QString email, QString pass, const QString& invite, const QString& type) {
-    // A re-login whose own post was lost would otherwise take this login for its own: the credentials would not be
-    // stored, and the posts that waited for it would go out under this account.
-    if (recoencours)
-        dropWaitingPosts();
-    login(std::move(email), std::move(pass), invite, type);
+void Connexions::CnxConnexionManuelle(QString email, QString pass, const QString& invite, const QString& type) {
+    // A re-login still pending would otherwise take this login for its own: the credentials would not be stored, the
+    // posts that waited for it would go out under this account, and its own late answer would sign the last player in
+    // again.
+    abandonRelogins();
+    CnxConnexion(std::move(email), std::move(pass), invite, type);
 }
 
-void Connexions::login(QString email, QString pass, const QString& invite, const QString& type) {
+void Connexions::CnxConnexion(QString email, QString pass, const QString& invite, const QString& type) {
     Log::Info("Reseau", "CnxConnexion0 " + invite + " / " + maskedCredential(email));
     if (const QString code = DataStorage::GetString("last_codejoueur"); !code.isEmpty()) {
         if (email.isEmpty())
@@ -150,7 +150,8 @@ void Connexions::CnxCreerCompte(const QString& pseudo, const QString& mail, cons
 }
 
 void Connexions::CnxDeconnexion() {
-    // Posts left waiting by a re-login that failed must not go out under the next player's name.
-    dropWaitingPosts();
+    // Posts left waiting by a re-login must not go out under the next player's name, nor its late answer take a
+    // logged-out player back to the lobby.
+    abandonRelogins();
     send("CnxDeconnexion", {{"2", CnxDemandeDeconnexion()}}, retourDeconnexion);
 }

@@ -83,7 +83,7 @@ void Connexions::sendServerRequest(const QString& label, Json batch, ResponseRou
                     .form = {},
                     .router = std::move(router),
                     .onError = std::move(onError),
-                    .isRelogin = recoencours && label == "CnxConnexion"};
+                    .relogin = recoencours && label == "CnxConnexion" ? _relogins : 0};
     post.form.addField("dde", text);
     post.form.addField("idt", QString::number(post.counter));
     post.form.addField("token", GameManager::playersManager->Token());
@@ -110,7 +110,12 @@ Routine Connexions::exchange(ServerPost post) {
         }
     }
 
-    if (post.isRelogin)
+    if (isAbandoned(post)) {
+        // The player has logged in or out since: this answer, or this failure, belongs to a session that is over.
+        Log::Info("Serveur", "Re-login ended by the player: its post {0} is left unread", post.counter);
+        co_return;
+    }
+    if (post.relogin != 0)
         _awaitingReloginAnswer = false;
     if (answered) {
         receiveResponse(post, *answered);
@@ -189,11 +194,11 @@ void Connexions::onLoginExpired(const ServerPost& post, int code) {
         return;
     }
 
-    if (!post.isRelogin)
+    if (post.relogin == 0)
         _waitingPosts.push_back(post);
     if (tentativereco >= MaxRelogins || std::ranges::any_of(_waitingPosts, exhausted)) {
         OnCnxErreurGenerale.raise(code);
-        if (post.isRelogin)
+        if (post.relogin != 0)
             failPost(post);
         dropWaitingPosts();
         return;
@@ -209,11 +214,12 @@ void Connexions::reconnexion() {
     PlayersManager& players = *GameManager::playersManager;
     Log::Info("Serveur", "RECONNEXION suite à la perte de session, invite=" + textOf(players.moi->isInvite()));
     recoencours = true;
+    ++_relogins;
     _awaitingReloginAnswer = true;
     players.setToken({});
     _reloginEnd.cancel();
     _reloginEnd = listen(OnCnxConnexion, &Connexions::OnPlayerLogin);
-    login({}, {}, {}, "identif");
+    CnxConnexion({}, {}, {}, "identif");
 }
 
 void Connexions::OnPlayerLogin(int errorCode) {
@@ -242,6 +248,15 @@ std::vector<ServerPost> Connexions::endReconnexion() {
 void Connexions::dropWaitingPosts() {
     for (const ServerPost& post : endReconnexion())
         failPost(post);
+}
+
+void Connexions::abandonRelogins() {
+    _abandonedRelogins = _relogins;
+    dropWaitingPosts();
+}
+
+bool Connexions::isAbandoned(const ServerPost& post) const {
+    return post.relogin != 0 && post.relogin <= _abandonedRelogins;
 }
 
 void Connexions::failPost(const ServerPost& post) const {

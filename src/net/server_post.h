@@ -16,8 +16,8 @@ struct ServerPost {
     Form form;
     ResponseRouter router;
     TransportErrorHandler onError;
-    // It is the login of a silent re-login.
-    bool isRelogin = false;
+    // The silent re-login whose login this is, counted from 1 in a run; 0 for any other post.
+    int relogin = 0;
     // The silent re-logins that it has waited for.
     int relogins = 0;
 };

@@ -249,13 +249,100 @@ TEST_F(Transport, ALoginOfThePlayersOwnEndsAReloginThatCouldNotGetThrough) {
     driver->wait(2);
 
     peer.expect(Login, loginAnswer("token-2"));
-    cnx().CnxConnexion("grace@example.org", "digest-of-grace", "0", "identif");
+    players().TentativeConnexionManuelle("grace@example.org", "digest-of-grace", "0", false);
     driver->wait(2);
     EXPECT_EQ(DataStorage::GetString("EmailKS_42"), "grace@example.org");
     EXPECT_EQ(DataStorage::GetString("Pass_42"), "digest-of-grace");
     EXPECT_EQ(peer.received(Lobby).size(), 1);
     EXPECT_THAT(*lobbyEvents, IsEmpty());
     EXPECT_TRUE(failedPosts.contains(lobbyPost));
+}
+
+// Whatever comes late of a re-login's own login, once the player has logged in as someone else: 42's answer, a
+// failure, another expiry, or nothing at all.
+TEST_F(Transport, TheLateEndOfAReloginLeavesTheNextPlayersLoginAlone) {
+    const auto lateEnds = {loginAnswer("token-of-42"), Reply::failure(502), Reply(Expired), Reply::silence()};
+    for (const Reply& late : lateEnds) {
+        SCOPED_TRACE(late.body.toStdString() + " " + std::to_string(late.status));
+        peer.expect(Login, loginAnswer("token-1"));
+        players().TentativeConnexionManuelle("ada@example.org", "digest-of-ada", "0", false);
+        driver->wait(1);
+        ASSERT_EQ(me().Code, "42");
+        const auto& logins = record(cnx().OnCnxConnexion);
+        const auto lobbiesBefore = peer.received(Lobby).size();
+
+        peer.expect(Lobby, Expired);
+        peer.expect(Login, Reply::silence());
+        peer.expect(Login, Reply::json({{"rep0", {{"token", "token-of-77"}, {"code_j", "77"}, {"pseudo", "Grace"}}}}));
+        peer.expect(Login, late);
+        cnx().CnxLobby();
+        driver->wait(1);
+        players().TentativeConnexionManuelle("grace@example.org", "digest-of-grace", "0", false);
+        driver->wait(1);
+        ASSERT_EQ(me().Code, "77");
+        driver->wait(16);
+
+        EXPECT_EQ(me().Code, "77");
+        EXPECT_EQ(players().Token(), "token-of-77");
+        EXPECT_THAT(logins, ElementsAre(0));
+        EXPECT_EQ(DataStorage::GetString("last_codejoueur"), "77");
+        EXPECT_EQ(DataStorage::GetString("EmailKS_77"), "grace@example.org");
+        EXPECT_EQ(DataStorage::GetString("EmailKS_42"), "ada@example.org");
+        EXPECT_EQ(DataStorage::GetString("Pass_42"), "digest-of-ada");
+        EXPECT_THAT(*generalErrors, IsEmpty());
+        EXPECT_FALSE(PopupManager::isOpen);
+        EXPECT_EQ(peer.received(Lobby).size(), lobbiesBefore + 1) << "the post that waited went with the re-login";
+    }
+}
+
+TEST_F(Transport, TheLateAnswerOfAReloginLeavesALoggedOutPlayerOut) {
+    logIn();
+    const auto& logins = record(cnx().OnCnxConnexion);
+    peer.expect(Lobby, Expired);
+    peer.expect(Login, Reply::silence());
+    peer.expect("2");
+    peer.expect(Login, loginAnswer("token-2"));
+    cnx().CnxLobby();
+    driver->wait(1);
+    players().logout();
+    driver->wait(1);
+    ASSERT_FALSE(cnx().IsConnexionOk());
+    driver->wait(6);
+
+    EXPECT_EQ(peer.received(Login).size(), 3) << "the re-login's retry was answered";
+    EXPECT_FALSE(cnx().IsConnexionOk());
+    EXPECT_EQ(players().Token(), "");
+    EXPECT_THAT(logins, IsEmpty());
+    EXPECT_THAT(*lobbyEvents, IsEmpty());
+    EXPECT_EQ(DataStorage::GetString("last_codejoueur"), "");
+}
+
+// Logins that the game makes by itself stand in for a re-login that could not get through, and send what waited for it.
+TEST_F(Transport, ALoginOfTheGamesOwnSendsThePostsThatWaitedForTheRelogin) {
+    Settings::doCnxApresPause = true;
+    peer.allow("/*", Reply::failure(404));
+    const std::vector<std::pair<const char*, std::function<void()>>> logins{
+        {"automatic", [] { players().TentativeConnexionAutomatique(false); }},
+        {"period end", [] { players().DoConnexion(); }},
+        {"long pause", [] { cnx().Reinit(); }},
+    };
+    for (const auto& [name, login] : logins) {
+        SCOPED_TRACE(name);
+        logIn();
+        peer.expect(Lobby, Expired);
+        peer.expect(Login, Reply::failure(500));
+        cnx().CnxLobby();
+        driver->wait(2);
+        const auto sentBefore = peer.received(Lobby).size();
+
+        peer.expect(Login, loginAnswer("token-2"));
+        peer.expect(Lobby);
+        login();
+        driver->wait(2);
+        EXPECT_EQ(peer.received(Lobby).size(), sentBefore + 1);
+        EXPECT_EQ(peer.last(Lobby).field("token"), "token-2");
+        EXPECT_EQ(DataStorage::GetString("Pass_42"), "digest-of-ada");
+    }
 }
 
 TEST_F(Transport, LogsBatchesAndAnswersWithoutTheirSecrets) {

@@ -52,6 +52,7 @@ public:
     // Without credentials, `invite` "0" is a Facebook login and "1" a guest.
     void TentativeConnexionManuelle(const QString& email, const QString& pass, const QString& invite, bool inscription);
     void login(const callbackType& callback = {});
+    // A login that the game makes by itself, with the last player's credentials or Facebook session.
     void DoConnexion();
     void logout(const callbackType& callback = {});
     void Invite(const PlayerPtr& player, const callbackType& callback = {});

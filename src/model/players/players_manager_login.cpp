@@ -78,7 +78,7 @@ void PlayersManager::TentativeConnexionManuelle(const QString& email, const QStr
                                                 bool inscription) {
     if (!email.isEmpty() && !pass.isEmpty()) {
         Log::Info("Reseau", "TentativeConnexionManuelle 1");
-        GameManager::cnx->CnxConnexion(email, pass, invite, inscription ? "inscrip" : "identif");
+        GameManager::cnx->CnxConnexionManuelle(email, pass, invite, inscription ? "inscrip" : "identif");
         return;
     }
     if (invite == "0") {
@@ -99,7 +99,7 @@ void PlayersManager::TentativeConnexionManuelle(const QString& email, const QStr
         DataStorage::DeleteKey("last_codejoueur");
     }
     Log::Info("Reseau", "TentativeConnexionManuelle 2");
-    GameManager::cnx->CnxConnexion({}, {}, invite, "identif");
+    GameManager::cnx->CnxConnexionManuelle({}, {}, invite, "identif");
 }
 
 void PlayersManager::retourConnexionManuelleFB(bool reussi) {
@@ -121,7 +121,8 @@ void PlayersManager::login(const callbackType& callback) {
         report(callback, reussi);
         if (!reussi)
             return;
-        DoConnexion();
+        // The player has just signed in to Facebook himself.
+        GameManager::cnx->CnxConnexionManuelle({}, {}, {}, "identif");
         PopupManager::instance->Open(translate("PopupFacebookTitre"), translate("PopupFacebookTexte"));
     }));
 }

@@ -1,10 +1,14 @@
 #include "platform/ui/art_cache.h"
 
 #include <QDirIterator>
+#include <QMutex>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -28,9 +32,27 @@ protected:
         return found;
     }
 
+    qint64 bytesKept() const {
+        qint64 total = 0;
+        for (const QString& file : files())
+            total += QFileInfo(file).size();
+        return total;
+    }
+
     QTemporaryDir folder;
     int drawn = 0;
 };
+
+// What Qt warns of, from whichever thread.
+QMutex warningsLock;
+QStringList warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtWarningMsg)
+        return;
+    const QMutexLocker locked(&warningsLock);
+    warnings << message;
+}
 
 TEST_F(ArtCacheTest, ANextRunReadsBackWhatTheLastOneDrew) {
     const QImage first = image();
@@ -52,6 +74,73 @@ TEST_F(ArtCacheTest, AnotherSourceSizeOrBuildIsDrawnAgain) {
     EXPECT_EQ(drawn, 4);
     EXPECT_EQ(files().size(), 1) << "another build's files are gone";
     EXPECT_TRUE(QDir(folder.path()).exists("notes")) << "and nothing else";
+}
+
+// Only real folders named as the cache names them go: not what a link leads to, not a name that merely looks hex.
+TEST_F(ArtCacheTest, TheCleanUpRemovesOnlyItsOwnFolders) {
+    const QString hexName(40, u'c');
+    const QString elsewhere = folder.path() + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(elsewhere + "/inside"));
+    QFile(elsewhere + "/inside/precious").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(elsewhere, folder.path() + '/' + hexName));
+    const struct {
+        QString name;
+        bool kept;
+    } folders[] = {
+        {QString(40, QChar(0xff41)), true}, // full-width letter a
+        {QString(40, QChar(0x0663)), true}, // Arabic-Indic digit three
+        {QString(40, u'C'), true},          {QString(39, u'c'), true},
+        {QString(40, u'0'), false},         {QString(20, u'9') + QString(20, u'f'), false},
+    };
+    for (const auto& each : folders) {
+        ASSERT_TRUE(QDir(folder.path()).mkpath(each.name + "/inside"));
+        QFile(folder.path() + '/' + each.name + "/inside/file").open(QIODevice::WriteOnly);
+    }
+
+    image("build 2");
+    EXPECT_TRUE(QFileInfo(folder.path() + '/' + hexName).isSymLink());
+    EXPECT_TRUE(QFile::exists(elsewhere + "/inside/precious")) << "the link is not followed";
+    for (const auto& each : folders)
+        EXPECT_EQ(QFile::exists(folder.path() + '/' + each.name + "/inside/file"), each.kept)
+            << each.name.toStdString();
+}
+
+// Each window size makes a set of its own: the folder keeps what was used last, within its budget.
+TEST_F(ArtCacheTest, KeepsTheLatestSizesWithinItsBudget) {
+    constexpr qint64 budget = 100'000;
+    const auto sizeNumbered = [](int i) { return QSize(60 + i, 60); };
+    {
+        ArtCache cache(folder.path(), "build 1", budget);
+        for (int i = 0; i < 40; ++i)
+            cache.image(Drawing, sizeNumbered(i), [](QPainter&) {});
+    }
+    EXPECT_LE(bytesKept(), budget);
+    EXPECT_GE(bytesKept(), budget / 2);
+
+    image("build 1", Drawing, sizeNumbered(39));
+    EXPECT_EQ(drawn, 0) << "the latest size is kept";
+    image("build 1", Drawing, sizeNumbered(0));
+    EXPECT_EQ(drawn, 1) << "the first one is gone";
+}
+
+// A full disk: what is written stays in Qt's buffer until the commit, which then fails.
+TEST_F(ArtCacheTest, SaysSoWhenAFileCannotBeKept) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    qInstallMessageHandler(keepWarning);
+    const QImage drawnOnce = image();
+    qInstallMessageHandler(nullptr);
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_THAT(warnings[0].toStdString(), testing::HasSubstr(folder.path().toStdString()));
+    EXPECT_THAT(files(), testing::IsEmpty()) << "no file that is not whole";
+    EXPECT_EQ(image(), drawnOnce);
+    EXPECT_EQ(drawn, 2);
 }
 
 TEST_F(ArtCacheTest, ADamagedFileIsDrawnAgainAndReplaced) {
