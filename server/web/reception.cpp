@@ -1,0 +1,153 @@
+#include "server/web/reception.h"
+
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <map>
+
+namespace server {
+namespace {
+
+constexpr std::size_t readSize = 64 * 1024;
+
+} // namespace
+
+void refuse(int socket, int status) {
+    static const std::map<int, const char*> reasons{{400, "Bad Request"},
+                                                    {408, "Request Timeout"},
+                                                    {413, "Content Too Large"},
+                                                    {414, "URI Too Long"},
+                                                    {431, "Request Header Fields Too Large"},
+                                                    {503, "Service Unavailable"}};
+    const auto reason = reasons.find(status);
+    const std::string answer = "HTTP/1.1 " + std::to_string(status) + ' ' +
+                               (reason == reasons.end() ? "Refused" : reason->second) +
+                               "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    // The socket's buffer is empty, so this never waits.
+    send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+}
+
+Reception::Reception(Delivery deliver)
+    : _deliver(std::move(deliver)), _epoll(epoll_create1(EPOLL_CLOEXEC)), _wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      _thread([this](const std::stop_token& stop) { run(stop); }) {
+    epoll_event event{.events = EPOLLIN, .data = {.u64 = 0}};
+    epoll_ctl(_epoll, EPOLL_CTL_ADD, _wake, &event);
+}
+
+Reception::~Reception() {
+    _thread.request_stop();
+    const std::uint64_t one = 1;
+    write(_wake, &one, sizeof one);
+    _thread.join();
+    for (const Connection& connection : _open)
+        close(connection.socket);
+    for (const auto& [socket, accepted] : _admitted)
+        close(socket);
+    close(_wake);
+    close(_epoll);
+}
+
+void Reception::admit(int socket) {
+    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+    {
+        const std::scoped_lock lock(_mutex);
+        _admitted.emplace_back(socket, Clock::now());
+    }
+    const std::uint64_t one = 1;
+    write(_wake, &one, sizeof one);
+}
+
+void Reception::run(const std::stop_token& stop) {
+    epoll_event events[64];
+    while (!stop.stop_requested()) {
+        int wait = -1;
+        if (!_open.empty()) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(_open.front().accepted + requestTime - Clock::now());
+            wait = static_cast<int>(std::max<std::int64_t>(0, left.count()));
+        }
+        const int ready = epoll_wait(_epoll, events, std::size(events), wait);
+        for (int i = 0; i < ready; ++i) {
+            if (events[i].data.u64 == 0) {
+                std::uint64_t count = 0;
+                read(_wake, &count, sizeof count);
+                openAdmitted();
+            } else if (const auto found = _byId.find(events[i].data.u64); found != _byId.end()) {
+                receive(found->second);
+            }
+        }
+        while (!_open.empty() && Clock::now() >= _open.front().accepted + requestTime)
+            drop(_open.begin(), 408);
+    }
+}
+
+void Reception::openAdmitted() {
+    std::vector<std::pair<int, Clock::time_point>> admitted;
+    {
+        const std::scoped_lock lock(_mutex);
+        admitted.swap(_admitted);
+    }
+    for (const auto& [socket, accepted] : admitted) {
+        // What the oldest has sent may have arrived meanwhile: it is read before that one is closed.
+        while (_open.size() >= mostConnections) {
+            const auto oldest = _open.begin();
+            receive(oldest);
+            if (_open.begin() == oldest)
+                drop(oldest, 503);
+        }
+        _open.push_back({.id = ++_lastId, .socket = socket, .accepted = accepted, .received = {}, .frame = {}});
+        _byId.emplace(_lastId, std::prev(_open.end()));
+        epoll_event event{.events = EPOLLIN, .data = {.u64 = _lastId}};
+        epoll_ctl(_epoll, EPOLL_CTL_ADD, socket, &event);
+    }
+}
+
+void Reception::receive(Connections::iterator connection) {
+    std::string& received = connection->received;
+    for (;;) {
+        const std::size_t had = received.size();
+        received.resize(had + readSize);
+        const ssize_t count = recv(connection->socket, received.data() + had, readSize, 0);
+        const int error = errno;
+        received.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        if (count == 0 || (count < 0 && error != EAGAIN && error != EWOULDBLOCK && error != EINTR))
+            return drop(connection, 0); // the peer went away
+        if (count < 0 && error != EINTR)
+            break;
+        // A whole request may sit in the buffer with more behind it: it is looked at as soon as it can be.
+        if (received.size() > RequestFrame::longestHead)
+            break;
+    }
+    const int verdict = connection->frame.examine(received);
+    if (verdict == RequestFrame::incomplete)
+        return;
+    if (verdict != RequestFrame::whole)
+        return drop(connection, verdict);
+    Arrival arrival{.socket = connection->socket, .request = std::move(received), .accepted = connection->accepted};
+    forget(connection);
+    if (!_deliver(arrival))
+        refuse(arrival.socket, 503);
+}
+
+void Reception::drop(Connections::iterator connection, int status) {
+    const int socket = connection->socket;
+    forget(connection);
+    if (status != 0)
+        refuse(socket, status);
+    else
+        close(socket);
+}
+
+void Reception::forget(Connections::iterator connection) {
+    epoll_ctl(_epoll, EPOLL_CTL_DEL, connection->socket, nullptr);
+    _byId.erase(connection->id);
+    _open.erase(connection);
+}
+
+} // namespace server

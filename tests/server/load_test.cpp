@@ -1,0 +1,115 @@
+#include "tests/server/client.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <thread>
+
+namespace {
+
+using namespace std::chrono;
+using Load = ServerTest;
+
+int connectTo(const RunningServer& server) {
+    const int peer = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::stoi(server.url().substr(server.url().rfind(':') + 1)));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot connect");
+    return peer;
+}
+
+// Sends the bytes, as far as the server takes them, and gives the status of its answer, or 0 without one.
+int statusOf(const RunningServer& server, const std::string& request) {
+    const int peer = connectTo(server);
+    const timeval patience{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(peer, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    for (std::size_t sent = 0; sent < request.size();) {
+        const ssize_t count = send(peer, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (count <= 0)
+            break;
+        sent += static_cast<std::size_t>(count);
+    }
+    std::string answer;
+    char part[4096];
+    for (ssize_t count = 0; (count = recv(peer, part, sizeof part, 0)) > 0;)
+        answer.append(part, static_cast<std::size_t>(count));
+    close(peer);
+    return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+}
+
+std::string postWith(const std::string& headers, const std::string& body) {
+    return "POST /serveur/serveur.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+           "Content-Type: application/x-www-form-urlencoded\r\n" +
+           headers + "\r\n" + body;
+}
+
+const std::string form = "dde=%7B%7D&idt=1";
+
+TEST_F(Load, ABodyIsFramedOnceAndPlainly) {
+    const std::string chunked = "Transfer-Encoding: chunked\r\n";
+    const std::pair<std::string, int> cases[] = {
+        {postWith("Content-Length: 16\r\n", form), 200},
+        {postWith(chunked, "a\r\ndde=%7B%7D\r\n6;x=y\r\n&idt=1\r\n0\r\n\r\n"), 200},
+        {postWith("Content-Length: 16, 16\r\n", form), 400},
+        {postWith("Content-Length: +16\r\n", form), 400},
+        {postWith("Content-Length: 16\r\ncontent-length: 16\r\n", form), 400},
+        {postWith("Content-Length: 16\r\n" + chunked, form), 400},
+        {postWith("Transfer-Encoding: gzip, chunked\r\n", "0\r\n\r\n"), 400},
+        {postWith(chunked, "0x\r\n\r\n"), 400},
+        {postWith(chunked, "+10\r\ndde=%7B%7D&idt=1\r\n0\r\n\r\n"), 400},
+        {postWith(chunked, "10\r\ndde=%7B%7D&idt=1XX0\r\n\r\n"), 400},
+        {postWith("Content-Length: 99999999\r\n", form), 413},
+    };
+    for (const auto& [request, status] : cases)
+        EXPECT_EQ(statusOf(server, request), status) << request;
+}
+
+TEST_F(Load, TheRequestLineEachHeaderAndTheirTotalAreBounded) {
+    const std::string get = "GET /config/localization/android.json";
+    const auto header = [](std::size_t length) { return "X-Pad: " + std::string(length, 'x') + "\r\n"; };
+    std::string manyHeaders;
+    while (manyHeaders.size() < 40'000)
+        manyHeaders += header(1000);
+    std::string flood;
+    while (flood.size() < 8'000'000)
+        flood += header(4000);
+    const std::pair<std::string, int> cases[] = {
+        {get + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 200},
+        {get + "?" + std::string(20'000, 'q') + " HTTP/1.1\r\n\r\n", 414},
+        {get + " HTTP/1.1\r\n" + header(16'000) + "\r\n", 431},
+        {get + " HTTP/1.1\r\n" + manyHeaders + "\r\n", 431},
+        {get + " HTTP/1.1\r\n" + flood + "\r\n", 431},
+    };
+    for (const auto& [request, status] : cases) {
+        const auto sent = steady_clock::now();
+        EXPECT_EQ(statusOf(server, request), status) << request.substr(0, 80);
+        EXPECT_LT(steady_clock::now() - sent, 1s) << request.substr(0, 80);
+    }
+}
+
+// Far more of them than there are workers, and than the server keeps open.
+TEST_F(Load, IdleConnectionsHoldNobodyUpAndEndFromTheirAcceptance) {
+    std::vector<int> idle(600);
+    const auto opened = steady_clock::now();
+    for (int& peer : idle)
+        peer = connectTo(server);
+
+    const auto asked = steady_clock::now();
+    EXPECT_EQ(server.get("/config/localization/android.json").status, 200);
+    EXPECT_EQ(ann.errorOf(1), 0);
+    EXPECT_LT(steady_clock::now() - asked, 1s);
+
+    for (const int peer : idle) {
+        pollfd watched{.fd = peer, .events = POLLIN, .revents = 0};
+        poll(&watched, 1, 8000);
+        close(peer);
+    }
+    EXPECT_LT(steady_clock::now() - opened, 6500ms) << "each ends within its time from its acceptance";
+}
+
+} // namespace
