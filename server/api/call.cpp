@@ -1,5 +1,6 @@
 #include "server/api/call.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -29,8 +30,8 @@ int Parameters::integer(const std::string& key) const {
 std::vector<std::string> Parameters::list(const std::string& key) const {
     std::vector<std::string> items;
     std::istringstream stream(text(key));
-    for (std::string item; std::getline(stream, item, ',');)
-        if (!item.empty())
+    for (std::string item; items.size() < mostListed && std::getline(stream, item, ',');)
+        if (!item.empty() && std::ranges::find(items, item) == items.end())
             items.push_back(item);
     return items;
 }

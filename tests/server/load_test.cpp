@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 
 #include <thread>
@@ -110,6 +111,75 @@ TEST_F(Load, IdleConnectionsHoldNobodyUpAndEndFromTheirAcceptance) {
         close(peer);
     }
     EXPECT_LT(steady_clock::now() - opened, 6500ms) << "each ends within its time from its acceptance";
+}
+
+std::string repeated(const std::string& item, std::size_t count) {
+    std::string list = item;
+    while (--count > 0)
+        list += ',' + item;
+    return list;
+}
+
+TEST_F(Load, APostHoldsNoMoreThanTheGameEverSends) {
+    Json login = none;
+    for (const char* code : {"1", "7", "15", "18", "21", "27", "37", "47", "51", "52"})
+        login[code] = none;
+    EXPECT_EQ(ann.post(login)["err_ge"], 0);
+    login["69"] = none;
+    EXPECT_EQ(ann.post(login)["err_ge"], 3) << "eleven sub-requests";
+
+    Json unknown = none;
+    for (int code = 1000; code < 11'000; ++code)
+        unknown[std::to_string(code)] = 0;
+    const auto sent = steady_clock::now();
+    EXPECT_EQ(Client{server}.post(unknown)["err_ge"], 3);
+    EXPECT_LT(steady_clock::now() - sent, 500ms);
+    EXPECT_EQ(ann.post({{"15", {{"pad", Json(2000, 0)}}}})["err_ge"], 3) << "two thousand values";
+
+    EXPECT_EQ(ann.post({{"998", none}, {"999", none}, {"1", none}})["err998"], 8);
+    const std::string log = server.log();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    EXPECT_NE(log.find("998"), std::string::npos);
+    EXPECT_NE(log.find("999"), std::string::npos);
+}
+
+TEST_F(Load, AListIsTakenOnceAndOnlyAsLongAsTheGameSendsIt) {
+    std::string unknownCodes;
+    for (int i = 0; i < 150; ++i)
+        unknownCodes += "p" + std::to_string(100'000 + i) + ',';
+    const std::pair<std::string, Json> cases[] = {
+        {repeated(bob.code, 10'000), Json::array({bob.code})},
+        {bob.code + ',' + unknownCodes, Json::array({bob.code})},
+        {unknownCodes + bob.code, Json::array()},
+    };
+    for (const auto& [list, found] : cases)
+        EXPECT_EQ(column(ann.ask(39, {{"lst_code", list}})["tab_joueurs"], "code_adv"), found) << list.substr(0, 40);
+}
+
+TEST_F(Load, AnAnswerHasABound) {
+    const auto idOf = [&](sqlite3* database, const std::string& code) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, "SELECT id FROM players WHERE code = ?", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(statement);
+        const std::int64_t id = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        return std::to_string(id);
+    };
+    server.restart({}, [&] {
+        sqlite3* database = nullptr;
+        sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database);
+        const std::string insert = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                                   "INSERT INTO messages (sender, recipient, text, at) SELECT " +
+                                   idOf(database, bob.code) + ", " + idOf(database, ann.code) + ", '" +
+                                   std::string(140, 'm') + "', 1 FROM n";
+        EXPECT_EQ(sqlite3_exec(database, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    });
+    const Json envelope = ann.post({{"59", none}, {"58", {{"code_adv", bob.code}}}});
+    EXPECT_EQ(envelope["err59"], 0);
+    EXPECT_EQ(envelope["err58"], 6);
+    EXPECT_LT(envelope.dump().size(), 1000);
 }
 
 } // namespace
