@@ -182,4 +182,24 @@ TEST_F(Load, AnAnswerHasABound) {
     EXPECT_LT(envelope.dump().size(), 1000);
 }
 
+// Anybody may ask it, with any of its tokens, and as often as he likes.
+TEST_F(Load, TheGraphStandInReadsOnlyTheFriendsThatItGives) {
+    Client fay{server};
+    fay.logIn(facebookCredentials(server, "42"));
+    server.restart({}, [&] {
+        sqlite3* database = nullptr;
+        sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database);
+        const char* insert = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                             "INSERT INTO players (code, house, gold, name) SELECT 'g' || i, 0, 300, 'Guest' FROM n";
+        EXPECT_EQ(sqlite3_exec(database, insert, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    });
+    for (int round = 0; round < 3; ++round) {
+        const auto asked = steady_clock::now();
+        const Json profile = Json::parse(server.get("/graph/me?access_token=standin-1&name=Al Bee").body);
+        EXPECT_EQ(column(profile["friends"]["data"], "id"), Json({"9001", "9002", "9003", "42"}));
+        EXPECT_LT(steady_clock::now() - asked, 250ms);
+    }
+}
+
 } // namespace
