@@ -182,18 +182,25 @@ TEST_F(Load, AnAnswerHasABound) {
     EXPECT_LT(envelope.dump().size(), 1000);
 }
 
+// Guests who came once, straight into the data folder.
+void addIdleGuests(RunningServer& server, int count) {
+    server.restart({}, [&] {
+        sqlite3* database = nullptr;
+        sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database);
+        const std::string insert = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                                   std::to_string(count) +
+                                   ") INSERT INTO players (code, house, gold, name) SELECT 'g' || i, 0, 300, 'Guest' "
+                                   "FROM n";
+        EXPECT_EQ(sqlite3_exec(database, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    });
+}
+
 // Anybody may ask it, with any of its tokens, and as often as he likes.
 TEST_F(Load, TheGraphStandInReadsOnlyTheFriendsThatItGives) {
     Client fay{server};
     fay.logIn(facebookCredentials(server, "42"));
-    server.restart({}, [&] {
-        sqlite3* database = nullptr;
-        sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database);
-        const char* insert = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
-                             "INSERT INTO players (code, house, gold, name) SELECT 'g' || i, 0, 300, 'Guest' FROM n";
-        EXPECT_EQ(sqlite3_exec(database, insert, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(database);
-    });
+    addIdleGuests(server, 100'000);
     for (int round = 0; round < 3; ++round) {
         const auto asked = steady_clock::now();
         const Json profile = Json::parse(server.get("/graph/me?access_token=standin-1&name=Al Bee").body);
@@ -202,4 +209,15 @@ TEST_F(Load, TheGraphStandInReadsOnlyTheFriendsThatItGives) {
     }
 }
 
+TEST_F(Load, APlayerIsFoundByHisCodeOrFacebookIdAmongMany) {
+    Client fay{server};
+    fay.logIn(facebookCredentials(server, "42"));
+    addIdleGuests(server, 100'000);
+    std::string names = "42," + bob.code;
+    for (int i = 0; i < 98; ++i)
+        names += ",p" + std::to_string(100'000 + i);
+    const auto asked = steady_clock::now();
+    EXPECT_EQ(column(ann.ask(39, {{"lst_code", names}})["tab_joueurs"], "code_adv"), Json({fay.code, bob.code}));
+    EXPECT_LT(steady_clock::now() - asked, 250ms);
+}
 } // namespace
