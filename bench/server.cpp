@@ -180,6 +180,7 @@ public:
         const std::function<void()> attacks[] = {
             [this] { post(copiesPost("lst_idfb", "9001")); },
             [this] { post(copiesPost("lst_code", "p0123456789ab")); },
+            [this] { post(costliestBatch()); },
             [this] { post(unknownCodes()); },
             [this] { _client.Get("/graph/me?access_token=standin-1"); },
             [this] { floodHeaders(); },
@@ -195,15 +196,37 @@ private:
         _client.Post("/serveur/serveur.php", form);
     }
 
+    void logIn() {
+        if (!_token.empty())
+            return;
+        const auto answer =
+            _client.Post("/serveur/serveur.php", httplib::Params{{"dde", R"({"0":{"invite":"1","langue_jeu":"en"}})"}});
+        if (answer && answer->status == 200)
+            _token = Json::parse(answer->body)["rep0"].value("token", "");
+    }
+
     std::string copiesPost(const char* key, const std::string& item) {
-        if (_token.empty()) {
-            const auto answer = _client.Post("/serveur/serveur.php",
-                                             httplib::Params{{"dde", R"({"0":{"invite":"1","langue_jeu":"en"}})"}});
-            if (answer && answer->status == 200)
-                _token = Json::parse(answer->body)["rep0"].value("token", "");
-        }
+        logIn();
         // Commas are encoded as three characters.
         return Json{{"39", {{key, copies(item, LargestForm / 2)}}}}.dump();
+    }
+
+    // As many sub-requests as a batch may hold, the costliest reads, each list as long as may be.
+    std::string costliestBatch() {
+        logIn();
+        std::string ids;
+        std::string codes;
+        for (int i = 0; i < 100; ++i) {
+            ids += std::to_string(9000 + i) + ',';
+            codes += "p" + std::to_string(100'000'000'000 + i) + ',';
+        }
+        const Json lists{{"lst_idfb", ids}, {"lst_code", codes}};
+        return Json{{"39", lists},          {"55", lists},
+                    {"36", Json::object()}, {"15", Json::object()},
+                    {"24", Json::object()}, {"37", Json::object()},
+                    {"56", Json::object()}, {"69", Json::object()},
+                    {"27", Json::object()}, {"46", {{"id_periode", "0"}}}}
+            .dump();
     }
 
     static std::string unknownCodes() {
