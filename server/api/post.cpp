@@ -95,7 +95,8 @@ constexpr std::size_t mostSubRequests = 10;
 // linear, costs nothing.
 constexpr std::size_t mostValues = 1000;
 constexpr int deepest = 8;
-// Many times the game's largest answer, its login; what a sub-request would add beyond it is refused.
+// Far more than the game's largest answers, a login or a long conversation, hold; what a sub-request would add
+// beyond it is refused.
 constexpr std::size_t largestAnswer = 1024 * 1024;
 
 struct TooLarge {};
@@ -106,9 +107,10 @@ Json parseBatch(const std::string& text) {
     std::size_t subRequests = 0;
     std::size_t values = 0;
     const auto bound = [&](int depth, Json::parse_event_t event, Json&) {
-        const bool isKey = event == Json::parse_event_t::key;
-        if ((isKey && depth == 1 && ++subRequests > mostSubRequests) ||
-            ((isKey || event == Json::parse_event_t::value) && ++values > mostValues))
+        using enum Json::parse_event_t;
+        const bool isKey = event == key;
+        const bool isValue = event == value || event == object_start || event == array_start;
+        if ((isKey && depth == 1 && ++subRequests > mostSubRequests) || ((isKey || isValue) && ++values > mostValues))
             throw TooLarge{};
         return depth <= deepest;
     };

@@ -96,10 +96,10 @@ void Reception::openAdmitted() {
     for (const auto& [socket, accepted] : admitted) {
         // What the oldest has sent may have arrived meanwhile: it is read before that one is closed.
         while (_open.size() >= mostConnections) {
-            const auto oldest = _open.begin();
-            receive(oldest);
-            if (_open.begin() == oldest)
-                drop(oldest, 503);
+            const std::uint64_t oldest = _open.front().id;
+            receive(_open.begin());
+            if (!_open.empty() && _open.front().id == oldest)
+                drop(_open.begin(), 503);
         }
         _open.push_back({.id = ++_lastId, .socket = socket, .accepted = accepted, .received = {}, .frame = {}});
         _byId.emplace(_lastId, std::prev(_open.end()));

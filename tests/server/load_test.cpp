@@ -134,7 +134,8 @@ TEST_F(Load, APostHoldsNoMoreThanTheGameEverSends) {
     const auto sent = steady_clock::now();
     EXPECT_EQ(Client{server}.post(unknown)["err_ge"], 3);
     EXPECT_LT(steady_clock::now() - sent, 500ms);
-    EXPECT_EQ(ann.post({{"15", {{"pad", Json(2000, 0)}}}})["err_ge"], 3) << "two thousand values";
+    for (const Json& value : {Json(0), Json::array(), Json::object()})
+        EXPECT_EQ(ann.post({{"15", {{"pad", Json(2000, value)}}}})["err_ge"], 3) << "two thousand of " << value;
 
     EXPECT_EQ(ann.post({{"998", none}, {"999", none}, {"1", none}})["err998"], 8);
     const std::string log = server.log();
