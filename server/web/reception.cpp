@@ -74,11 +74,12 @@ void Reception::run(const std::stop_token& stop) {
         }
         const int ready = epoll_wait(_epoll, events, std::size(events), wait);
         for (int i = 0; i < ready; ++i) {
-            if (events[i].data.u64 == 0) {
+            const std::uint64_t tag = events[i].data.u64; // copied, as the kernel's events are packed
+            if (tag == 0) {
                 std::uint64_t count = 0;
                 read(_wake, &count, sizeof count);
                 openAdmitted();
-            } else if (const auto found = _byId.find(events[i].data.u64); found != _byId.end()) {
+            } else if (const auto found = _byId.find(tag); found != _byId.end()) {
                 receive(found->second);
             }
         }
