@@ -2,10 +2,9 @@
 
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <map>
 
@@ -53,14 +52,18 @@ Reception::~Reception() {
     close(_epoll);
 }
 
+// A burst of connections wakes the reception once, and it does the rest: each accepted connection keeps the
+// listening thread only for a moment.
 void Reception::admit(int socket) {
-    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+    bool first = false;
     {
         const std::scoped_lock lock(_mutex);
+        first = _admitted.empty();
         _admitted.emplace_back(socket, Clock::now());
     }
     const std::uint64_t one = 1;
-    write(_wake, &one, sizeof one);
+    if (first)
+        write(_wake, &one, sizeof one);
 }
 
 void Reception::run(const std::stop_token& stop) {
@@ -95,13 +98,16 @@ void Reception::openAdmitted() {
         admitted.swap(_admitted);
     }
     for (const auto& [socket, accepted] : admitted) {
-        // What the oldest has sent may have arrived meanwhile: it is read before that one is closed.
+        // What the oldest has sent may have arrived meanwhile: it is read before that one is closed. One that has
+        // sent nothing in all that time hears nothing either.
         while (_open.size() >= mostConnections) {
             const std::uint64_t oldest = _open.front().id;
             receive(_open.begin());
             if (!_open.empty() && _open.front().id == oldest)
-                drop(_open.begin(), 503);
+                drop(_open.begin(), 0);
         }
+        int on = 1;
+        ioctl(socket, FIONBIO, &on);
         _open.push_back({.id = ++_lastId, .socket = socket, .accepted = accepted, .received = {}, .frame = {}});
         _byId.emplace(_lastId, std::prev(_open.end()));
         epoll_event event{.events = EPOLLIN, .data = {.u64 = _lastId}};
