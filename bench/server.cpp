@@ -230,10 +230,11 @@ private:
     }
 
     static std::string unknownCodes() {
-        Json batch = Json::object();
-        for (int code = 1000; batch.dump().size() < LargestForm / 3; ++code)
-            batch[std::to_string(code)] = 0;
-        return batch.dump();
+        std::string batch = "{";
+        for (int code = 1000; batch.size() < LargestForm / 3; ++code)
+            batch += '"' + std::to_string(code) + "\":0,";
+        batch.back() = '}';
+        return batch;
     }
 
     // 20,000 lines of 4 KB, as far as the server takes them.
