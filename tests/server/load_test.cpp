@@ -150,8 +150,9 @@ TEST_F(Load, AListIsTakenOnceAndOnlyAsLongAsTheGameSendsIt) {
         unknownCodes += "p" + std::to_string(100'000 + i) + ',';
     const std::pair<std::string, Json> cases[] = {
         {repeated(bob.code, 10'000), Json::array({bob.code})},
-        {bob.code + ',' + unknownCodes, Json::array({bob.code})},
-        {unknownCodes + bob.code, Json::array()},
+        {bob.code + ',' + unknownCodes, Json::array()},
+        {unknownCodes + bob.code, Json::array({bob.code})},
+        {",," + bob.code + ",,," + bob.code + ",,", Json::array({bob.code})},
     };
     for (const auto& [list, found] : cases)
         EXPECT_EQ(column(ann.ask(39, {{"lst_code", list}})["tab_joueurs"], "code_adv"), found) << list.substr(0, 40);
