@@ -79,17 +79,9 @@ private:
     std::size_t _next = 0;
 };
 
-// The library hands each accepted connection to its queue; this one passes it on at once, on the listening thread.
-class AtOnce : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> task) override { task(); }
-    void shutdown() override {}
-};
-
 } // namespace
 
 GuardedServer::GuardedServer() {
-    new_task_queue = [] { return new AtOnce; };
     for (std::size_t i = 0; i < workers; ++i)
         _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
     _reception.emplace([this](Reception::Arrival& arrival) { return wait(arrival); });
@@ -97,6 +89,8 @@ GuardedServer::GuardedServer() {
 
 GuardedServer::~GuardedServer() {
     _reception.reset();
+    if (const socket_t listener = svr_sock_.exchange(INVALID_SOCKET); listener != INVALID_SOCKET)
+        close(listener);
     for (std::jthread& worker : _workers)
         worker.request_stop();
     _workers.clear();
@@ -104,9 +98,8 @@ GuardedServer::~GuardedServer() {
         close(arrival.socket);
 }
 
-bool GuardedServer::process_and_close_socket(socket_t socket) {
-    _reception->admit(socket);
-    return true;
+void GuardedServer::serve() {
+    _reception->listenOn(svr_sock_);
 }
 
 bool GuardedServer::wait(Reception::Arrival& arrival) {

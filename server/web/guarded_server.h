@@ -24,8 +24,11 @@ public:
     GuardedServer();
     ~GuardedServer() override;
 
+    // Once bound, in place of the library's listen(), which would take connections on its own threads. Serves until
+    // the server is destroyed.
+    void serve();
+
 private:
-    bool process_and_close_socket(socket_t socket) override;
     bool wait(Reception::Arrival& arrival);
     void work(const std::stop_token& stop);
     void serve(Reception::Arrival& arrival);

@@ -4,6 +4,9 @@
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <unistd.h>
 
 #include <map>
@@ -12,6 +15,8 @@ namespace server {
 namespace {
 
 constexpr std::size_t readSize = 64 * 1024;
+constexpr int acceptedAtOnce = 64;
+constexpr std::uint64_t listening = ~std::uint64_t{0};
 
 } // namespace
 
@@ -46,24 +51,16 @@ Reception::~Reception() {
     _thread.join();
     for (const Connection& connection : _open)
         close(connection.socket);
-    for (const auto& [socket, accepted] : _admitted)
-        close(socket);
     close(_wake);
     close(_epoll);
 }
 
-// A burst of connections wakes the reception once, and it does the rest: each accepted connection keeps the
-// listening thread only for a moment.
-void Reception::admit(int socket) {
-    bool first = false;
-    {
-        const std::scoped_lock lock(_mutex);
-        first = _admitted.empty();
-        _admitted.emplace_back(socket, Clock::now());
-    }
-    const std::uint64_t one = 1;
-    if (first)
-        write(_wake, &one, sizeof one);
+void Reception::listenOn(int listener) {
+    _listener = listener;
+    int on = 1;
+    ioctl(listener, FIONBIO, &on);
+    epoll_event event{.events = EPOLLIN, .data = {.u64 = listening}};
+    epoll_ctl(_epoll, EPOLL_CTL_ADD, listener, &event);
 }
 
 void Reception::run(const std::stop_token& stop) {
@@ -78,10 +75,8 @@ void Reception::run(const std::stop_token& stop) {
         const int ready = epoll_wait(_epoll, events, std::size(events), wait);
         for (int i = 0; i < ready; ++i) {
             const std::uint64_t tag = events[i].data.u64; // copied, as the kernel's events are packed
-            if (tag == 0) {
-                std::uint64_t count = 0;
-                read(_wake, &count, sizeof count);
-                openAdmitted();
+            if (tag == listening) {
+                acceptWaiting();
             } else if (const auto found = _byId.find(tag); found != _byId.end()) {
                 receive(found->second);
             }
@@ -91,28 +86,31 @@ void Reception::run(const std::stop_token& stop) {
     }
 }
 
-void Reception::openAdmitted() {
-    std::vector<std::pair<int, Clock::time_point>> admitted;
-    {
-        const std::scoped_lock lock(_mutex);
-        admitted.swap(_admitted);
+// A burst of connections is taken a slice at a time, so that the requests that have arrived meanwhile are read.
+void Reception::acceptWaiting() {
+    for (int taken = 0; taken < acceptedAtOnce; ++taken) {
+        const int socket = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0)
+            return;
+        open(socket);
     }
-    for (const auto& [socket, accepted] : admitted) {
-        // What the oldest has sent may have arrived meanwhile: it is read before that one is closed. One that has
-        // sent nothing in all that time hears nothing either.
-        while (_open.size() >= mostConnections) {
-            const std::uint64_t oldest = _open.front().id;
-            receive(_open.begin());
-            if (!_open.empty() && _open.front().id == oldest)
-                drop(_open.begin(), 0);
-        }
-        int on = 1;
-        ioctl(socket, FIONBIO, &on);
-        _open.push_back({.id = ++_lastId, .socket = socket, .accepted = accepted, .received = {}, .frame = {}});
-        _byId.emplace(_lastId, std::prev(_open.end()));
-        epoll_event event{.events = EPOLLIN, .data = {.u64 = _lastId}};
-        epoll_ctl(_epoll, EPOLL_CTL_ADD, socket, &event);
+}
+
+void Reception::open(int socket) {
+    // What the oldest has sent may have arrived meanwhile: it is read before that one is closed. One that has sent
+    // nothing in all that time hears nothing either.
+    while (_open.size() >= mostConnections) {
+        const std::uint64_t oldest = _open.front().id;
+        receive(_open.begin());
+        if (!_open.empty() && _open.front().id == oldest)
+            drop(_open.begin(), 0);
     }
+    const int on = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    _open.push_back({.id = ++_lastId, .socket = socket, .accepted = Clock::now(), .received = {}, .frame = {}});
+    _byId.emplace(_lastId, std::prev(_open.end()));
+    epoll_event event{.events = EPOLLIN, .data = {.u64 = _lastId}};
+    epoll_ctl(_epoll, EPOLL_CTL_ADD, socket, &event);
 }
 
 void Reception::receive(Connections::iterator connection) {

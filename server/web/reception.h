@@ -2,10 +2,10 @@
 
 #include "server/web/request_frame.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <list>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -13,9 +13,9 @@
 
 namespace server {
 
-// Takes in requests on every open connection at once, on one thread, until each is whole, so that a peer who sends
-// slowly or not at all holds no worker. A connection has `requestTime` from its acceptance to send its request; when
-// `mostConnections` are already open, the one open longest makes room for a new one.
+// Accepts connections and takes in requests on all of them at once, on one thread, until each is whole, so that a peer
+// who sends slowly or not at all holds no worker. A connection has `requestTime` from its acceptance to send its
+// request; when `mostConnections` are already open, the one open longest makes room for a new one.
 class Reception {
 public:
     using Clock = std::chrono::steady_clock;
@@ -36,8 +36,8 @@ public:
     Reception& operator=(const Reception&) = delete;
     ~Reception(); // closes every connection that it holds
 
-    // From any thread, as soon as the connection is accepted.
-    void admit(int socket);
+    // From any thread, once: a bound socket that listens.
+    void listenOn(int listener);
 
 private:
     struct Connection {
@@ -50,7 +50,8 @@ private:
     using Connections = std::list<Connection>;
 
     void run(const std::stop_token& stop);
-    void openAdmitted();
+    void acceptWaiting();
+    void open(int socket);
     // Reads what has arrived, and hands over or refuses the request once that is known.
     void receive(Connections::iterator connection);
     // With a short answer of that status, or none for 0.
@@ -60,11 +61,10 @@ private:
     Delivery _deliver;
     int _epoll;
     int _wake;
-    std::mutex _mutex;
-    std::vector<std::pair<int, Clock::time_point>> _admitted;
+    std::atomic<int> _listener = -1;
     Connections _open; // oldest first
     std::unordered_map<std::uint64_t, Connections::iterator> _byId;
-    std::uint64_t _lastId = 0; // 0 tags the wake-up
+    std::uint64_t _lastId = 0; // 0 tags the wake-up, and `listening` the listener
     std::jthread _thread;
 };
 
