@@ -23,8 +23,9 @@ int connectTo(const RunningServer& server) {
     return peer;
 }
 
-// Sends the bytes, as far as the server takes them, and gives the status of its answer, or 0 without one.
-int statusOf(const RunningServer& server, const std::string& request) {
+// Sends the bytes, as far as the server takes them, and gives the status of its answer, or 0 without one. A peer may
+// say that he has sent all.
+int statusOf(const RunningServer& server, const std::string& request, bool thenShutDown = false) {
     const int peer = connectTo(server);
     const timeval patience{.tv_sec = 10, .tv_usec = 0};
     setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
@@ -35,6 +36,8 @@ int statusOf(const RunningServer& server, const std::string& request) {
             break;
         sent += static_cast<std::size_t>(count);
     }
+    if (thenShutDown)
+        shutdown(peer, SHUT_WR);
     std::string answer;
     char part[4096];
     for (ssize_t count = 0; (count = recv(peer, part, sizeof part, 0)) > 0;)
@@ -68,6 +71,8 @@ TEST_F(Load, ABodyIsFramedOnceAndPlainly) {
     };
     for (const auto& [request, status] : cases)
         EXPECT_EQ(statusOf(server, request), status) << request;
+    EXPECT_EQ(statusOf(server, cases[0].first, true), 200) << "a request followed by the end of what its peer sends";
+    EXPECT_EQ(statusOf(server, cases[0].first.substr(0, 60), true), 0) << "a request cut short";
 }
 
 TEST_F(Load, TheRequestLineEachHeaderAndTheirTotalAreBounded) {
