@@ -24,6 +24,8 @@ void measureIdleLobby(Bench& bench);
 void measureMemoryGrowth(Bench& bench);
 // The local server's cost of a post with many players against a few, each with a server of its own.
 void measureServer(Bench& bench);
+// A bystander's posts while hostile clients run every attack that we know of, and the server's memory after them.
+void measureServerUnderAttack(Bench& bench);
 
 // Each from the lobby and back to it.
 void measureSceneChanges(Bench& bench, Session& session);

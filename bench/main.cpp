@@ -9,10 +9,8 @@
 namespace {
 
 constexpr std::pair<const char*, void (*)(Bench&)> inOwnProcesses[] = {
-    {"start", measureStartUp},
-    {"idle", measureIdleLobby},
-    {"growth", measureMemoryGrowth},
-    {"server", measureServer},
+    {"start", measureStartUp}, {"idle", measureIdleLobby},           {"growth", measureMemoryGrowth},
+    {"server", measureServer}, {"server", measureServerUnderAttack},
 };
 
 // Scene changes come first, while every scene is still new to the process.

@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <iostream>
-#include <thread>
 
 namespace {
 
@@ -61,18 +60,14 @@ int main(int argc, char** argv) try {
     server::Game game(options);
 
     server::GuardedServer http;
-    http.set_tcp_nodelay(true);
     server::addRoutes(http, game, options);
     const int port = bindToLoopback(http, options.port);
 
-    const std::jthread listening([&http] { http.listen_after_bind(); });
-    while (!http.is_running()) // stop() has no effect before that
-        std::this_thread::yield();
+    http.serve();
     std::cout << "listening on http://" << loopback << ':' << port << '/' << std::endl;
 
     int received = 0;
     sigwait(&stopSignals, &received);
-    http.stop();
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

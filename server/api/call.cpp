@@ -1,7 +1,7 @@
 #include "server/api/call.h"
 
+#include <algorithm>
 #include <charconv>
-#include <sstream>
 
 namespace server {
 
@@ -27,11 +27,17 @@ int Parameters::integer(const std::string& key) const {
 }
 
 std::vector<std::string> Parameters::list(const std::string& key) const {
+    const std::string written = text(key);
     std::vector<std::string> items;
-    std::istringstream stream(text(key));
-    for (std::string item; std::getline(stream, item, ',');)
-        if (!item.empty())
-            items.push_back(item);
+    for (std::size_t end = written.size(); items.size() < mostListed && end != std::string::npos;) {
+        const std::size_t comma = end == 0 ? std::string::npos : written.rfind(',', end - 1);
+        const std::size_t start = comma == std::string::npos ? 0 : comma + 1;
+        std::string item = written.substr(start, end - start);
+        if (!item.empty() && std::ranges::find(items, item) == items.end())
+            items.push_back(std::move(item));
+        end = comma;
+    }
+    std::ranges::reverse(items);
     return items;
 }
 

@@ -23,7 +23,10 @@ public:
     // From a number or a text of digits; 0 when absent.
     int integer(const std::string& key) const;
 
-    // The comma-separated items of a text, without the empty ones.
+    // The game lists its 50 Facebook friends at most, or the opponents that it keeps, the latest last.
+    static constexpr std::size_t mostListed = 100;
+
+    // The comma-separated items of a text, each once, without the empty ones, in their order: the last `mostListed`.
     std::vector<std::string> list(const std::string& key) const;
 
     // The members "0", "1"... of an object.

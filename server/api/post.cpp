@@ -88,17 +88,48 @@ const std::map<std::string, SubRequest> subRequests{
     {"83", {optIn}},
 };
 
-// Anything nested deeper than a batch can be is dropped while parsing, as copying JSON recurses.
+// The game's largest batch is its login: the login, gold, promos, Facebook profile, lobby, playlists, push token,
+// opt-in and the two promo counters.
+constexpr std::size_t mostSubRequests = 10;
+// Far more than any batch of the game holds, and few enough that an object of that many keys, whose lookups are
+// linear, costs nothing.
+constexpr std::size_t mostValues = 1000;
+constexpr int deepest = 8;
+// Far more than the game's largest answers, a login or a long conversation, hold; what a sub-request would add
+// beyond it is refused.
+constexpr std::size_t largestAnswer = 1024 * 1024;
+
+struct TooLarge {};
+
+// Nothing nested deeper than a batch can be is kept, as copying JSON recurses, and parsing stops at the first value
+// beyond the bounds.
 Json parseBatch(const std::string& text) {
-    return Json::parse(
-        text, [](int depth, Json::parse_event_t, Json&) { return depth <= 8; }, false);
+    std::size_t subRequests = 0;
+    std::size_t values = 0;
+    const auto bound = [&](int depth, Json::parse_event_t event, Json&) {
+        using enum Json::parse_event_t;
+        const bool isKey = event == key;
+        const bool isValue = event == value || event == object_start || event == array_start;
+        if ((isKey && depth == 1 && ++subRequests > mostSubRequests) || ((isKey || isValue) && ++values > mostValues))
+            throw TooLarge{};
+        return depth <= deepest;
+    };
+    try {
+        return Json::parse(text, bound, false);
+    } catch (const TooLarge&) {
+        return Json::value_t::discarded;
+    }
 }
 
-Json run(Call& call, const SubRequest& request, const Json& parameters) {
+// `room` is what the answer may still grow by; its payload takes `room` down by its size.
+Json run(Call& call, const SubRequest& request, const Json& parameters, std::size_t& room) {
     return call.game.database.atomically([&] {
         Json payload = request.handler(call, Parameters(parameters));
+        const std::size_t size = payload.dump(-1, ' ', true, Json::error_handler_t::replace).size();
+        require(size <= room, Error::BadParameters);
         if (call.loggedIn())
             call.game.players.save(call.me);
+        room -= size;
         return payload;
     });
 }
@@ -106,17 +137,19 @@ Json run(Call& call, const SubRequest& request, const Json& parameters) {
 // Sub-requests run in order, and a refusal ends the batch: what follows builds on what came before.
 Json runBatch(Call& call, const Json& batch) {
     Json envelope{{"err_ge", 0}};
+    std::size_t room = largestAnswer;
+    std::vector<std::string> unknown;
     for (const auto& [code, parameters] : batch.items()) {
         const auto known = subRequests.find(code);
         if (known == subRequests.end()) {
-            std::cerr << "unknown sub-request " << Json(code) << std::endl;
+            unknown.push_back(code);
             envelope["err" + code] = Error::UnknownRequest;
             continue;
         }
         if (known->second.access == LoggedIn && !call.loggedIn())
             return {{"err_ge", LoginExpired}};
         try {
-            Json payload = run(call, known->second, parameters);
+            Json payload = run(call, known->second, parameters, room);
             envelope["err" + code] = 0;
             envelope["rep" + code] = std::move(payload);
         } catch (const Refusal& refusal) {
@@ -124,6 +157,8 @@ Json runBatch(Call& call, const Json& batch) {
             break;
         }
     }
+    if (!unknown.empty())
+        std::cerr << "unknown sub-requests " << Json(unknown) << std::endl;
     // A sign-up opts in after its login, whose payload is all that tells the game of the choice.
     if (envelope.contains("rep0") && envelope.contains("rep83"))
         envelope["rep0"]["optin"] = call.me.optedIn ? "O" : "N";

@@ -16,8 +16,8 @@ namespace server {
 struct Game {
     explicit Game(const Options& options)
         : random(options.seed), catalogue(options.catalogue), database(options.dataDir / "leitmotif.sqlite"),
-          key(serverKey(options.dataDir / "server.key")), calendar(options.periodLength),
-          house(*this, options.houseDelay) {}
+          lookups(options.dataDir / "leitmotif.sqlite"), key(serverKey(options.dataDir / "server.key")),
+          calendar(options.periodLength), house(*this, options.houseDelay) {}
 
     // The token that the Facebook stand-in gives for a user, and that a login by his Facebook id must carry. The id is
     // public, so the token is keyed.
@@ -30,6 +30,10 @@ struct Game {
     std::mt19937 random;
     const Catalogue catalogue;
     Database database;
+    // A connection of its own, for the few reads that need no `mutex`, such as the Graph stand-in's: hold
+    // `lookupMutex` instead. It sees what the game has committed.
+    std::mutex lookupMutex;
+    Database lookups;
     const std::string key;
     Calendar calendar;
     Players players{database};

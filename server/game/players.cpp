@@ -69,7 +69,7 @@ Player Players::get(PlayerId id) {
 }
 
 std::optional<Player> Players::named(const std::string& codeOrFacebookId) {
-    return find("? IN (code, facebook_id)", codeOrFacebookId);
+    return find("code = ?1 OR facebook_id = ?1", codeOrFacebookId);
 }
 
 std::optional<Player> Players::withEmail(const std::string& email) {

@@ -38,10 +38,23 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
     check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
 }
 
-std::vector<Row> Database::run(const std::string& sql, const Values& values) {
+sqlite3_stmt* Database::prepared(const std::string& sql) {
+    const auto known = _statements.find(sql);
+    if (known != _statements.end())
+        return known->second.get();
     sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(_connection.get(), sql.c_str(), -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    check(sqlite3_prepare_v3(_connection.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+    return _statements.emplace(sql, Statement(statement, sqlite3_finalize)).first->second.get();
+}
+
+std::vector<Row> Database::run(const std::string& sql, const Values& values) {
+    sqlite3_stmt* statement = prepared(sql);
+    // Ready for the next run, whatever happens in this one: a statement left stepping would hold its transaction.
+    const auto rewind = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(rewind)> rewound(statement, rewind);
     for (int position = 1; const Value& value : values)
         check(bindValue(statement, position++, value));
 

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace server {
 
@@ -57,9 +59,14 @@ public:
     }
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
     void check(int status) const;
+    // Each text of SQL is compiled once: the server's are a few dozen, written in its code.
+    sqlite3_stmt* prepared(const std::string& sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::unordered_map<std::string, Statement> _statements; // ended before the connection
 };
 
 } // namespace server

@@ -25,6 +25,8 @@ CREATE TABLE IF NOT EXISTS players (
     gold          INTEGER NOT NULL,
     tastes        TEXT NOT NULL DEFAULT ''    -- see Tastes::refreshProfile
 );
+-- The game names a player by his code or by his Facebook id.
+CREATE INDEX IF NOT EXISTS players_by_facebook_id ON players (facebook_id);
 CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, player INTEGER NOT NULL);
 -- Answers kept for a post that comes again, sealed with the post itself, as they may hold a session token.
 DROP TABLE IF EXISTS answered_posts;

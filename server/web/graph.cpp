@@ -29,22 +29,27 @@ Json person(const std::string& id, const std::string& name) {
 }
 
 // The language that the game last told for this Facebook user, or else that of his system.
-Language readerLanguage(Game& game, const std::string& id, const Request& request) {
-    if (const auto known = game.players.named(id))
-        return known->language;
+Language readerLanguage(Database& lookups, const std::string& id, const Request& request) {
+    const auto known = lookups.run("SELECT french FROM players WHERE facebook_id = ?", {id});
+    if (!known.empty())
+        return known.front().integer(0) != 0 ? Language::French : Language::English;
     return request.get_header_value("Accept-Language").starts_with("fr") ? Language::French : Language::English;
 }
 
-// On one machine, everybody who uses Facebook is a friend of everybody else.
+// On one machine, everybody who uses Facebook is a friend of everybody else. Only what the game has committed is read,
+// on a connection of its own, so that nobody's post waits for this.
 Json friendsOf(Game& game, const std::string& id, const Request& request) {
-    const std::scoped_lock lock(game.mutex);
-    const Language language = readerLanguage(game, id, request);
+    const std::scoped_lock lock(game.lookupMutex);
+    const Language language = readerLanguage(game.lookups, id, request);
     Json friends = Json::array();
-    for (const Player& player : game.players.all()) {
-        if (player.facebookId.empty() || player.facebookId == id || friends.size() == mostFriends)
-            continue;
+    for (const Row& row : game.lookups.run("SELECT facebook_id, name, house FROM players "
+                                           "WHERE facebook_id != '' AND facebook_id != ? ORDER BY id LIMIT ?",
+                                           {id, static_cast<std::int64_t>(mostFriends)})) {
+        Player player;
+        player.house = row.integer(2) != 0;
+        player.name = row.text(1);
         const std::string name = nameSeenIn(player, language);
-        Json& entry = friends.emplace_back(person(player.facebookId, name));
+        Json& entry = friends.emplace_back(person(row.text(0), name));
         if (player.house) // the game would cut a last name "(house)" down to its bracket
             entry.update({{"first_name", name}, {"last_name", ""}});
     }

@@ -6,7 +6,7 @@
 namespace server {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = Reception::Clock;
 
 std::string addressText(const sockaddr_storage& address) {
     char text[INET6_ADDRSTRLEN] = {};
@@ -22,48 +22,43 @@ int portOf(const sockaddr_storage& address) {
                                                : reinterpret_cast<const sockaddr_in&>(address).sin_port);
 }
 
-// A connection whose reads end at one deadline and whose writes end at another.
-class DeadlineStream : public httplib::Stream {
+// A request that has arrived whole, and a connection whose writes end at a deadline.
+class ReceivedStream : public httplib::Stream {
 public:
-    explicit DeadlineStream(socket_t socket)
-        : _socket(socket), _readsEnd(Clock::now() + GuardedServer::requestTime),
-          _writesEnd(Clock::now() + GuardedServer::exchangeTime) {}
+    explicit ReceivedStream(const Reception::Arrival& arrival)
+        : _arrival(arrival), _writesEnd(arrival.accepted + GuardedServer::exchangeTime) {}
 
-    bool is_readable() const override { return _next < _buffered || waitFor(POLLIN, _readsEnd); }
-    bool is_writable() const override { return waitFor(POLLOUT, _writesEnd); }
+    bool is_readable() const override { return _next < _arrival.request.size(); }
+    bool is_writable() const override { return waitForRoom(); }
 
-    // The library reads a request line by line, a byte at a time: a buffer saves a call to the system for each.
     ssize_t read(char* data, size_t size) override {
-        if (_next == _buffered) {
-            if (!waitFor(POLLIN, _readsEnd))
-                return -1;
-            const ssize_t received = recv(_socket, _buffer, sizeof _buffer, 0);
-            if (received <= 0)
-                return received;
-            _next = 0;
-            _buffered = static_cast<std::size_t>(received);
-        }
-        const std::size_t count = std::min(size, _buffered - _next);
-        std::copy_n(_buffer + _next, count, data);
+        const std::size_t count = std::min(size, _arrival.request.size() - _next);
+        std::copy_n(_arrival.request.data() + _next, count, data);
         _next += count;
         return static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char* data, size_t size) override {
-        return waitFor(POLLOUT, _writesEnd) ? send(_socket, data, size, MSG_NOSIGNAL) : -1;
+        for (;;) {
+            if (!waitForRoom())
+                return -1;
+            const ssize_t sent = send(_arrival.socket, data, size, MSG_NOSIGNAL);
+            if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                return sent;
+        }
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { describe(getpeername, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { describe(getsockname, ip, port); }
-    socket_t socket() const override { return _socket; }
+    socket_t socket() const override { return _arrival.socket; }
 
 private:
-    bool waitFor(short event, Clock::time_point deadline) const {
+    bool waitForRoom() const {
         for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(_writesEnd - Clock::now()).count();
             if (left <= 0)
                 return false;
-            pollfd watched{.fd = _socket, .events = event, .revents = 0};
+            pollfd watched{.fd = _arrival.socket, .events = POLLOUT, .revents = 0};
             const int ready = poll(&watched, 1, static_cast<int>(left));
             if (ready >= 0 || errno != EINTR)
                 return ready > 0;
@@ -73,37 +68,71 @@ private:
     void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
-        if (name(_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        if (name(_arrival.socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
             ip = addressText(address);
             port = portOf(address);
         }
     }
 
-    socket_t _socket;
-    Clock::time_point _readsEnd;
+    const Reception::Arrival& _arrival;
     Clock::time_point _writesEnd;
-    char _buffer[4096] = {};
     std::size_t _next = 0;
-    std::size_t _buffered = 0;
 };
 
 } // namespace
 
 GuardedServer::GuardedServer() {
-    new_task_queue = [] { return new httplib::ThreadPool(workers); };
+    for (std::size_t i = 0; i < workers; ++i)
+        _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    _reception.emplace([this](Reception::Arrival& arrival) { return wait(arrival); });
 }
 
-// Each connection carries one request, as an idle one would hold a worker.
-bool GuardedServer::process_and_close_socket(socket_t socket) {
-    bool served = false;
+GuardedServer::~GuardedServer() {
+    _reception.reset();
+    if (const socket_t listener = svr_sock_.exchange(INVALID_SOCKET); listener != INVALID_SOCKET)
+        close(listener);
+    for (std::jthread& worker : _workers)
+        worker.request_stop();
+    _workers.clear();
+    for (const Reception::Arrival& arrival : _requests)
+        close(arrival.socket);
+}
+
+void GuardedServer::serve() {
+    _reception->listenOn(svr_sock_);
+}
+
+bool GuardedServer::wait(Reception::Arrival& arrival) {
     {
-        DeadlineStream stream(socket);
-        bool closed = false;
-        served = process_request(stream, true, closed, nullptr);
+        const std::scoped_lock lock(_mutex);
+        if (_requests.size() >= mostWaiting)
+            return false;
+        _requests.push_back(std::move(arrival));
     }
-    shutdown(socket, SHUT_RDWR);
-    close(socket);
-    return served;
+    _waiting.notify_one();
+    return true;
+}
+
+void GuardedServer::work(const std::stop_token& stop) {
+    for (;;) {
+        std::unique_lock lock(_mutex);
+        if (!_waiting.wait(lock, stop, [this] { return !_requests.empty(); }))
+            return;
+        Reception::Arrival arrival = std::move(_requests.front());
+        _requests.pop_front();
+        lock.unlock();
+        serve(arrival);
+    }
+}
+
+void GuardedServer::serve(Reception::Arrival& arrival) {
+    {
+        ReceivedStream stream(arrival);
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+    }
+    shutdown(arrival.socket, SHUT_RDWR);
+    close(arrival.socket);
 }
 
 } // namespace server

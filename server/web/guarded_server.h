@@ -1,24 +1,43 @@
 #pragma once
 
+#include "server/web/reception.h"
+
 #include <httplib.h>
 
-#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <optional>
 
 namespace server {
 
-// An HTTP server on which a slow peer cannot hold a worker for long: each connection has a deadline to send its
-// request, headers and body as a whole, and another to take its answer, however often it sends or reads a byte.
+// An HTTP server that no peer can hold up for long. Each connection has `Reception::requestTime` from its acceptance to
+// send its request, head and body, however often it sends a byte; meanwhile it holds no worker. A worker then takes the
+// whole request, and the connection has `exchangeTime` from its acceptance to take its answer. Each carries one
+// request.
 class GuardedServer : public httplib::Server {
 public:
-    static constexpr std::chrono::seconds requestTime{5};
     static constexpr std::chrono::seconds exchangeTime{30};
-    // A few slow peers leave most of them free.
-    static constexpr std::size_t workers = 64;
+    static constexpr std::size_t workers = 32;
+    // Whole requests that wait for a worker; more are refused at once.
+    static constexpr std::size_t mostWaiting = 128;
 
     GuardedServer();
+    ~GuardedServer() override;
+
+    // Once bound, in place of the library's listen(), which would take connections on its own threads. Serves until
+    // the server is destroyed.
+    void serve();
 
 private:
-    bool process_and_close_socket(socket_t socket) override;
+    bool wait(Reception::Arrival& arrival);
+    void work(const std::stop_token& stop);
+    void serve(Reception::Arrival& arrival);
+
+    std::mutex _mutex;
+    std::condition_variable_any _waiting;
+    std::deque<Reception::Arrival> _requests;
+    std::vector<std::jthread> _workers;
+    std::optional<Reception> _reception;
 };
 
 } // namespace server

@@ -5,6 +5,9 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
+#include <fstream>
+#include <iostream>
+
 namespace {
 
 httplib::Response responseOf(const httplib::Result& result) {
@@ -66,6 +69,8 @@ void RunningServer::start(const std::vector<std::string>& options) {
     if (_process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL); // a test that crashes leaves no server behind
         dup2(output[1], STDOUT_FILENO);
+        const int log = open((_folder / "server.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        dup2(log, STDERR_FILENO);
         execv(arguments[0], arguments.data());
         _exit(127);
     }
@@ -78,9 +83,16 @@ void RunningServer::start(const std::vector<std::string>& options) {
     _url.pop_back();
 }
 
+std::string RunningServer::log() const {
+    std::ifstream file(_folder / "server.log");
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 void RunningServer::stop() {
     int status = -1;
     kill(_process, SIGTERM);
     waitpid(_process, &status, 0);
     EXPECT_EQ(status, 0) << "the server did not end cleanly";
+    if (testing::Test::HasFailure())
+        std::cerr << log();
 }

@@ -18,6 +18,8 @@ public:
 
     const std::filesystem::path& folder() const { return _folder; }
     const std::string& url() const { return _url; } // without a final slash
+    // What it wrote to standard error, shown after a failed test.
+    std::string log() const;
 
     // `address` is a path, or a whole URL of this server.
     httplib::Response get(const std::string& address) const;

@@ -16,6 +16,7 @@ public:
     void start(const QStringList& arguments = {});
     void stop();
     bool isRunning() const { return _process.state() == QProcess::Running; }
+    qint64 processId() const { return _process.processId(); }
 
     // Such as "http://127.0.0.1:40123".
     QString url() const { return "http://127.0.0.1:" + QString::number(_port); }

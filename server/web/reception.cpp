@@ -1,0 +1,160 @@
+#include "server/web/reception.h"
+
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <unistd.h>
+
+#include <map>
+
+namespace server {
+namespace {
+
+constexpr std::size_t readSize = 64 * 1024;
+constexpr int acceptedAtOnce = 64;
+constexpr std::uint64_t listening = ~std::uint64_t{0};
+
+} // namespace
+
+void refuse(int socket, int status) {
+    static const std::map<int, const char*> reasons{{400, "Bad Request"},
+                                                    {408, "Request Timeout"},
+                                                    {413, "Content Too Large"},
+                                                    {414, "URI Too Long"},
+                                                    {431, "Request Header Fields Too Large"},
+                                                    {503, "Service Unavailable"}};
+    const auto reason = reasons.find(status);
+    const std::string answer = "HTTP/1.1 " + std::to_string(status) + ' ' +
+                               (reason == reasons.end() ? "Refused" : reason->second) +
+                               "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    // The socket's buffer is empty, so this never waits.
+    send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+}
+
+Reception::Reception(Delivery deliver)
+    : _deliver(std::move(deliver)), _epoll(epoll_create1(EPOLL_CLOEXEC)), _wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      _thread([this](const std::stop_token& stop) { run(stop); }) {
+    epoll_event event{.events = EPOLLIN, .data = {.u64 = 0}};
+    epoll_ctl(_epoll, EPOLL_CTL_ADD, _wake, &event);
+}
+
+Reception::~Reception() {
+    _thread.request_stop();
+    const std::uint64_t one = 1;
+    write(_wake, &one, sizeof one);
+    _thread.join();
+    for (const Connection& connection : _open)
+        close(connection.socket);
+    close(_wake);
+    close(_epoll);
+}
+
+void Reception::listenOn(int listener) {
+    _listener = listener;
+    int on = 1;
+    ioctl(listener, FIONBIO, &on);
+    epoll_event event{.events = EPOLLIN, .data = {.u64 = listening}};
+    epoll_ctl(_epoll, EPOLL_CTL_ADD, listener, &event);
+}
+
+void Reception::run(const std::stop_token& stop) {
+    epoll_event events[64];
+    while (!stop.stop_requested()) {
+        int wait = -1;
+        if (!_open.empty()) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(_open.front().accepted + requestTime - Clock::now());
+            wait = static_cast<int>(std::max<std::int64_t>(0, left.count()));
+        }
+        const int ready = epoll_wait(_epoll, events, std::size(events), wait);
+        for (int i = 0; i < ready; ++i) {
+            const std::uint64_t tag = events[i].data.u64; // copied, as the kernel's events are packed
+            if (tag == listening) {
+                acceptWaiting();
+            } else if (const auto found = _byId.find(tag); found != _byId.end()) {
+                receive(found->second);
+            }
+        }
+        while (!_open.empty() && Clock::now() >= _open.front().accepted + requestTime)
+            drop(_open.begin(), 408);
+    }
+}
+
+// A burst of connections is taken a slice at a time, so that the requests that have arrived meanwhile are read.
+void Reception::acceptWaiting() {
+    for (int taken = 0; taken < acceptedAtOnce; ++taken) {
+        const int socket = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0)
+            return;
+        open(socket);
+    }
+}
+
+void Reception::open(int socket) {
+    // What the oldest has sent may have arrived meanwhile: it is read before that one is closed. One that has sent
+    // nothing in all that time hears nothing either.
+    while (_open.size() >= mostConnections) {
+        const std::uint64_t oldest = _open.front().id;
+        receive(_open.begin());
+        if (!_open.empty() && _open.front().id == oldest)
+            drop(_open.begin(), 0);
+    }
+    const int on = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    _open.push_back({.id = ++_lastId, .socket = socket, .accepted = Clock::now(), .received = {}, .frame = {}});
+    _byId.emplace(_lastId, std::prev(_open.end()));
+    epoll_event event{.events = EPOLLIN, .data = {.u64 = _lastId}};
+    epoll_ctl(_epoll, EPOLL_CTL_ADD, socket, &event);
+}
+
+void Reception::receive(Connections::iterator connection) {
+    std::string& received = connection->received;
+    bool ended = false; // by the peer, who may still wait for the answer to all that he sent
+    for (;;) {
+        const std::size_t had = received.size();
+        received.resize(had + readSize);
+        const ssize_t count = recv(connection->socket, received.data() + had, readSize, 0);
+        const int error = errno;
+        received.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        ended = count == 0 || (count < 0 && error != EAGAIN && error != EWOULDBLOCK && error != EINTR);
+        if (ended || (count < 0 && error != EINTR))
+            break;
+        // A whole request may sit in the buffer with more behind it: it is looked at as soon as it can be.
+        if (received.size() > RequestFrame::longestHead)
+            break;
+    }
+    const int verdict = connection->frame.examine(received);
+    if (verdict == RequestFrame::incomplete && ended)
+        return drop(connection, 0);
+    if (verdict == RequestFrame::incomplete)
+        return;
+    if (verdict != RequestFrame::whole)
+        return drop(connection, verdict);
+    Arrival arrival{.socket = connection->socket, .request = std::move(received), .accepted = connection->accepted};
+    forget(connection);
+    if (!_deliver(arrival))
+        refuse(arrival.socket, 503);
+}
+
+void Reception::drop(Connections::iterator connection, int status) {
+    const int socket = connection->socket;
+    forget(connection);
+    if (status != 0)
+        refuse(socket, status);
+    else
+        close(socket);
+}
+
+void Reception::forget(Connections::iterator connection) {
+    epoll_ctl(_epoll, EPOLL_CTL_DEL, connection->socket, nullptr);
+    _byId.erase(connection->id);
+    _open.erase(connection);
+}
+
+} // namespace server

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "server/web/request_frame.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <list>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace server {
+
+// Accepts connections and takes in requests on all of them at once, on one thread, until each is whole, so that a peer
+// who sends slowly or not at all holds no worker. A connection has `requestTime` from its acceptance to send its
+// request; when `mostConnections` are already open, the one open longest makes room for a new one.
+class Reception {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Arrival {
+        int socket;
+        std::string request;
+        Clock::time_point accepted;
+    };
+    // Takes a whole request, or refuses it at once by returning false.
+    using Delivery = std::function<bool(Arrival&)>;
+
+    static constexpr std::chrono::seconds requestTime{5};
+    static constexpr std::size_t mostConnections = 128;
+
+    explicit Reception(Delivery deliver);
+    Reception(const Reception&) = delete;
+    Reception& operator=(const Reception&) = delete;
+    ~Reception(); // closes every connection that it holds
+
+    // From any thread, once: a bound socket that listens.
+    void listenOn(int listener);
+
+private:
+    struct Connection {
+        std::uint64_t id; // epoll's tag: an event may come for a connection that an earlier one dropped
+        int socket;
+        Clock::time_point accepted;
+        std::string received;
+        RequestFrame frame;
+    };
+    using Connections = std::list<Connection>;
+
+    void run(const std::stop_token& stop);
+    void acceptWaiting();
+    void open(int socket);
+    // Reads what has arrived, and hands over or refuses the request once that is known.
+    void receive(Connections::iterator connection);
+    // With a short answer of that status, or none for 0.
+    void drop(Connections::iterator connection, int status);
+    void forget(Connections::iterator connection);
+
+    Delivery _deliver;
+    int _epoll;
+    int _wake;
+    std::atomic<int> _listener = -1;
+    Connections _open; // oldest first
+    std::unordered_map<std::uint64_t, Connections::iterator> _byId;
+    std::uint64_t _lastId = 0; // 0 tags the wake-up, and `listening` the listener
+    std::jthread _thread;
+};
+
+// A short answer that ends the connection, for a request that never reaches the routes.
+void refuse(int socket, int status);
+
+} // namespace server

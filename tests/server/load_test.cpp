@@ -1,0 +1,230 @@
+#include "tests/server/client.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+
+#include <thread>
+
+namespace {
+
+using namespace std::chrono;
+using Load = ServerTest;
+
+int connectTo(const RunningServer& server) {
+    const int peer = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::stoi(server.url().substr(server.url().rfind(':') + 1)));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot connect");
+    return peer;
+}
+
+// Sends the bytes, as far as the server takes them, and gives the status of its answer, or 0 without one. A peer may
+// say that he has sent all.
+int statusOf(const RunningServer& server, const std::string& request, bool thenShutDown = false) {
+    const int peer = connectTo(server);
+    const timeval patience{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(peer, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    for (std::size_t sent = 0; sent < request.size();) {
+        const ssize_t count = send(peer, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (count <= 0)
+            break;
+        sent += static_cast<std::size_t>(count);
+    }
+    if (thenShutDown)
+        shutdown(peer, SHUT_WR);
+    std::string answer;
+    char part[4096];
+    for (ssize_t count = 0; (count = recv(peer, part, sizeof part, 0)) > 0;)
+        answer.append(part, static_cast<std::size_t>(count));
+    close(peer);
+    return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+}
+
+std::string postWith(const std::string& headers, const std::string& body) {
+    return "POST /serveur/serveur.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+           "Content-Type: application/x-www-form-urlencoded\r\n" +
+           headers + "\r\n" + body;
+}
+
+const std::string form = "dde=%7B%7D&idt=1";
+
+TEST_F(Load, ABodyIsFramedOnceAndPlainly) {
+    const std::string chunked = "Transfer-Encoding: chunked\r\n";
+    const std::pair<std::string, int> cases[] = {
+        {postWith("Content-Length: 16\r\n", form), 200},
+        {postWith(chunked, "a\r\ndde=%7B%7D\r\n6;x=y\r\n&idt=1\r\n0\r\n\r\n"), 200},
+        {postWith("Content-Length: 16, 16\r\n", form), 400},
+        {postWith("Content-Length: +16\r\n", form), 400},
+        {postWith("Content-Length: 16\r\ncontent-length: 16\r\n", form), 400},
+        {postWith("Content-Length: 16\r\n" + chunked, form), 400},
+        {postWith("Transfer-Encoding: gzip, chunked\r\n", "0\r\n\r\n"), 400},
+        {postWith(chunked, "0x\r\n\r\n"), 400},
+        {postWith(chunked, "+10\r\ndde=%7B%7D&idt=1\r\n0\r\n\r\n"), 400},
+        {postWith(chunked, "10\r\ndde=%7B%7D&idt=1XX0\r\n\r\n"), 400},
+        {postWith("Content-Length: 99999999\r\n", form), 413},
+    };
+    for (const auto& [request, status] : cases)
+        EXPECT_EQ(statusOf(server, request), status) << request;
+    EXPECT_EQ(statusOf(server, cases[0].first, true), 200) << "a request followed by the end of what its peer sends";
+    EXPECT_EQ(statusOf(server, cases[0].first.substr(0, 60), true), 0) << "a request cut short";
+}
+
+TEST_F(Load, TheRequestLineEachHeaderAndTheirTotalAreBounded) {
+    const std::string get = "GET /config/localization/android.json";
+    const auto header = [](std::size_t length) { return "X-Pad: " + std::string(length, 'x') + "\r\n"; };
+    std::string manyHeaders;
+    while (manyHeaders.size() < 40'000)
+        manyHeaders += header(1000);
+    std::string flood;
+    while (flood.size() < 8'000'000)
+        flood += header(4000);
+    const std::pair<std::string, int> cases[] = {
+        {get + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 200},
+        {get + "?" + std::string(20'000, 'q') + " HTTP/1.1\r\n\r\n", 414},
+        {get + " HTTP/1.1\r\n" + header(16'000) + "\r\n", 431},
+        {get + " HTTP/1.1\r\n" + manyHeaders + "\r\n", 431},
+        {get + " HTTP/1.1\r\n" + flood + "\r\n", 431},
+    };
+    for (const auto& [request, status] : cases) {
+        const auto sent = steady_clock::now();
+        EXPECT_EQ(statusOf(server, request), status) << request.substr(0, 80);
+        EXPECT_LT(steady_clock::now() - sent, 1s) << request.substr(0, 80);
+    }
+}
+
+// Far more of them than there are workers, and than the server keeps open.
+TEST_F(Load, IdleConnectionsHoldNobodyUpAndEndFromTheirAcceptance) {
+    std::vector<int> idle(600);
+    const auto opened = steady_clock::now();
+    for (int& peer : idle)
+        peer = connectTo(server);
+
+    const auto asked = steady_clock::now();
+    EXPECT_EQ(server.get("/config/localization/android.json").status, 200);
+    EXPECT_EQ(ann.errorOf(1), 0);
+    EXPECT_LT(steady_clock::now() - asked, 1s);
+
+    for (const int peer : idle) {
+        pollfd watched{.fd = peer, .events = POLLIN, .revents = 0};
+        poll(&watched, 1, 8000);
+        close(peer);
+    }
+    EXPECT_LT(steady_clock::now() - opened, 6500ms) << "each ends within its time from its acceptance";
+}
+
+std::string repeated(const std::string& item, std::size_t count) {
+    std::string list = item;
+    while (--count > 0)
+        list += ',' + item;
+    return list;
+}
+
+TEST_F(Load, APostHoldsNoMoreThanTheGameEverSends) {
+    Json login = none;
+    for (const char* code : {"1", "7", "15", "18", "21", "27", "37", "47", "51", "52"})
+        login[code] = none;
+    EXPECT_EQ(ann.post(login)["err_ge"], 0);
+    login["69"] = none;
+    EXPECT_EQ(ann.post(login)["err_ge"], 3) << "eleven sub-requests";
+
+    Json unknown = none;
+    for (int code = 1000; code < 11'000; ++code)
+        unknown[std::to_string(code)] = 0;
+    const auto sent = steady_clock::now();
+    EXPECT_EQ(Client{server}.post(unknown)["err_ge"], 3);
+    EXPECT_LT(steady_clock::now() - sent, 500ms);
+    for (const Json& value : {Json(0), Json::array(), Json::object()})
+        EXPECT_EQ(ann.post({{"15", {{"pad", Json(2000, value)}}}})["err_ge"], 3) << "two thousand of " << value;
+
+    EXPECT_EQ(ann.post({{"998", none}, {"999", none}, {"1", none}})["err998"], 8);
+    const std::string log = server.log();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    EXPECT_NE(log.find("998"), std::string::npos);
+    EXPECT_NE(log.find("999"), std::string::npos);
+}
+
+TEST_F(Load, AListIsTakenOnceAndOnlyAsLongAsTheGameSendsIt) {
+    std::string unknownCodes;
+    for (int i = 0; i < 150; ++i)
+        unknownCodes += "p" + std::to_string(100'000 + i) + ',';
+    const std::pair<std::string, Json> cases[] = {
+        {repeated(bob.code, 10'000), Json::array({bob.code})},
+        {bob.code + ',' + unknownCodes, Json::array()},
+        {unknownCodes + bob.code, Json::array({bob.code})},
+        {",," + bob.code + ",,," + bob.code + ",,", Json::array({bob.code})},
+    };
+    for (const auto& [list, found] : cases)
+        EXPECT_EQ(column(ann.ask(39, {{"lst_code", list}})["tab_joueurs"], "code_adv"), found) << list.substr(0, 40);
+}
+
+TEST_F(Load, AnAnswerHasABound) {
+    const auto idOf = [&](sqlite3* database, const std::string& code) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, "SELECT id FROM players WHERE code = ?", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(statement);
+        const std::int64_t id = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        return std::to_string(id);
+    };
+    server.restart({}, [&] {
+        sqlite3* database = nullptr;
+        sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database);
+        const std::string insert = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                                   "INSERT INTO messages (sender, recipient, text, at) SELECT " +
+                                   idOf(database, bob.code) + ", " + idOf(database, ann.code) + ", '" +
+                                   std::string(140, 'm') + "', 1 FROM n";
+        EXPECT_EQ(sqlite3_exec(database, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    });
+    const Json envelope = ann.post({{"59", none}, {"58", {{"code_adv", bob.code}}}});
+    EXPECT_EQ(envelope["err59"], 0);
+    EXPECT_EQ(envelope["err58"], 6);
+    EXPECT_LT(envelope.dump().size(), 1000);
+}
+
+// Guests who came once, straight into the data folder.
+void addIdleGuests(RunningServer& server, int count) {
+    server.restart({}, [&] {
+        sqlite3* database = nullptr;
+        sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database);
+        const std::string insert = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                                   std::to_string(count) +
+                                   ") INSERT INTO players (code, house, gold, name) SELECT 'g' || i, 0, 300, 'Guest' "
+                                   "FROM n";
+        EXPECT_EQ(sqlite3_exec(database, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    });
+}
+
+// Anybody may ask it, with any of its tokens, and as often as he likes.
+TEST_F(Load, TheGraphStandInReadsOnlyTheFriendsThatItGives) {
+    Client fay{server};
+    fay.logIn(facebookCredentials(server, "42"));
+    addIdleGuests(server, 100'000);
+    for (int round = 0; round < 3; ++round) {
+        const auto asked = steady_clock::now();
+        const Json profile = Json::parse(server.get("/graph/me?access_token=standin-1&name=Al Bee").body);
+        EXPECT_EQ(column(profile["friends"]["data"], "id"), Json({"9001", "9002", "9003", "42"}));
+        EXPECT_LT(steady_clock::now() - asked, 250ms);
+    }
+}
+
+TEST_F(Load, APlayerIsFoundByHisCodeOrFacebookIdAmongMany) {
+    Client fay{server};
+    fay.logIn(facebookCredentials(server, "42"));
+    addIdleGuests(server, 100'000);
+    std::string names = "42," + bob.code;
+    for (int i = 0; i < 98; ++i)
+        names += ",p" + std::to_string(100'000 + i);
+    const auto asked = steady_clock::now();
+    EXPECT_EQ(column(ann.ask(39, {{"lst_code", names}})["tab_joueurs"], "code_adv"), Json({fay.code, bob.code}));
+    EXPECT_LT(steady_clock::now() - asked, 250ms);
+}
+} // namespace
