@@ -3,7 +3,8 @@
 #include "platform/time/clock.h"
 
 void WWWClient::Request() {
-    const auto request = _form.isEmpty() ? HttpRequest::get(_url, Headers) : HttpRequest::post(_url, _form, Headers);
+    const auto request =
+        _form.isEmpty() ? HttpRequest::get(_url, MaxBytes, Headers) : HttpRequest::post(_url, _form, MaxBytes, Headers);
     _attempt = std::make_shared<Attempt>(Attempt{request});
     Routines::start(_host, watch(*this));
 }

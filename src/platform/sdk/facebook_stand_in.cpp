@@ -12,6 +12,8 @@ namespace {
 
 constexpr auto NameKey = "FacebookStandIn.name";
 constexpr auto UserIdKey = "FacebookStandIn.userId";
+// A graph answer is a small JSON object.
+constexpr qint64 GraphAnswerLimit = 1 << 20;
 
 // Fifteen digits, the same for a name on every machine.
 QString userIdOf(const QString& name) {
@@ -73,7 +75,7 @@ QString FacebookStandIn::suggestedName() const {
 void FacebookStandIn::graphGet(const QString& path, Callback callback) {
     const QString url = _graphUrl + path + (path.contains('?') ? '&' : '?') + "access_token=standin-" + userId() +
                         "&name=" + escapeUrl(suggestedName());
-    Routines::start(this, readGraph(HttpRequest::get(url), std::move(callback)));
+    Routines::start(this, readGraph(HttpRequest::get(url, GraphAnswerLimit), std::move(callback)));
 }
 
 void FacebookStandIn::shareLink(const Link& link, Callback callback) {
