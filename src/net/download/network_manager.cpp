@@ -59,7 +59,7 @@ Routine watchedAttempt(HttpRequest::Ptr request, float timeout) {
 Routine finishedOrTimedOut(HttpRequest::Ptr request, float timeout) {
     const double start = Clock::time();
     while (!request->isDone()) {
-        if (Clock::time() - start >= timeout)
+        if (isOverdue(start, timeout))
             request->giveUp(TimeoutError);
         else
             co_await nextFrame();

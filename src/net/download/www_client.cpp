@@ -1,6 +1,6 @@
 #include "net/download/www_client.h"
 
-#include "platform/time/clock.h"
+#include "net/polling.h"
 
 void WWWClient::Request() {
     const auto request =
@@ -23,7 +23,7 @@ Routine WWWClient::watch(WWWClient client) {
     Attempt& attempt = *client._attempt;
     const double start = Clock::time();
     while (!attempt.disposed && !attempt.request->isDone()) {
-        if (client.Timeout > 0 && Clock::time() - start >= client.Timeout) {
+        if (isOverdue(start, client.Timeout)) {
             // With nobody to take over, the time-out is the attempt's failure.
             if (client.OnDisposed)
                 attempt.disposed = true;
