@@ -83,14 +83,14 @@ void AudioSource::stop() {
 }
 
 bool AudioSource::isPlaying() const {
-    // Until the device is open, the clip's length is unknown.
+    // A clip that waits for the device has not begun.
     return _state == State::Playing && (_loop || !_output || position() < _clip.length());
 }
 
 float AudioSource::time() const {
     if (!isPlaying() && _state != State::Paused)
         return 0;
-    // Asking the length would open the device, which the clip is waiting for.
+    // A clip that waits for the device stands where it was asked to begin.
     if (!_output)
         return float(_positionAtMark);
     return _clip.length() > 0 ? float(std::fmod(position(), _clip.length())) : 0;
