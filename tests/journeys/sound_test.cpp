@@ -2,6 +2,7 @@
 
 #include "support/match_steps.h"
 #include "support/other_game.h"
+#include "support/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,7 @@ TEST_F(WithoutSound, TheGamePlaysAMatchSilentToItsResultsAndSaysWhyOnce) {
     };
     for (const auto& [name, stand_in, said] :
          {Case{"another library", "/lib/x86_64-linux-gnu/libz.so.1", "it lacks SDL_GetError, "},
+          {"an SDL2_mixer before 2.6", buildPath("old-mixer/") + MixerSoname, "it lacks Mix_MusicDuration\n"},
           {"an empty file", {}, MixerSoname}}) {
         SCOPED_TRACE(name);
         const QString errors = errorsOfAMatchPlayedWith(name, stand_in);
