@@ -4,8 +4,8 @@
 #include "platform/device/console.h"
 
 #include <QCoreApplication>
-
-#include <future>
+#include <QFutureWatcher>
+#include <QtConcurrentRun>
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 //
 //   Held ──openAhead()──┐
 //    ↑ hold()           ↓
-//   Idle ──openSoon()──→ Opening ──(the other thread is done)──┐
+//   Idle ──openSoon()──→ Opening ──(the pool's thread is done)─┐
 //    └──────────────────── open() ─────────────────────────────┴→ Open or Silent ──close()──→ Closed
 //
 // Silent has no library or no device: clips play into the void on the game clock. close() from any state ends in
@@ -29,7 +29,7 @@ struct State {
     // The music was playing when the application went to the background.
     bool musicWasPlaying = false;
     // What the opening thread found: empty when the device is open, else why not.
-    std::future<std::string> opening;
+    QFuture<std::string> opening;
 } state;
 
 bool openWith(const char* driver) {
@@ -53,15 +53,11 @@ std::string tryDevices() {
     return "no sound device (" + (reason.empty() ? "unknown" : reason) + ")";
 }
 
-// On a thread of its own, whose SDL error text must be freed before it ends.
+// On a thread of the pool, which keeps no SDL error text once it is done.
 std::string openDevice() {
     std::string failure = tryDevices();
     if (SoundLibrary::get().failure.empty())
         sdl().SDL_TLSCleanup();
-    // The main thread hears of it at its next turn, whether or not it is drawing frames.
-    if (QCoreApplication* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            application, [] { Mixer::open(); }, Qt::QueuedConnection);
     return failure;
 }
 
@@ -90,7 +86,14 @@ void Mixer::openAhead() {
     if (state.device != Device::Held && state.device != Device::Idle)
         return;
     state.device = Device::Opening;
-    state.opening = std::async(std::launch::async, openDevice);
+    state.opening = QtConcurrent::run(openDevice);
+    // The main thread hears of it at its next turn, whether or not it is drawing frames.
+    auto* watcher = new QFutureWatcher<std::string>(QCoreApplication::instance());
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher] {
+        watcher->deleteLater();
+        Mixer::open();
+    });
+    watcher->setFuture(state.opening);
 }
 
 void Mixer::openSoon() {
@@ -105,7 +108,7 @@ bool Mixer::open() {
         settle(tryDevices());
         break;
     case Device::Opening:
-        settle(state.opening.get());
+        settle(state.opening.result());
         break;
     case Device::Open:
     case Device::Silent:
