@@ -16,8 +16,8 @@ namespace {
 //   Idle ──openSoon()──→ Opening ──(the pool's thread is done)─┐
 //    └──────────────────── open() ─────────────────────────────┴→ Open or Silent ──close()──→ Closed
 //
-// Silent has no library or no device: clips play into the void on the game clock. close() from any state ends in
-// Closed; one still Opening is waited for first.
+// open() from Held or Idle tries at once, on this thread. Silent has no library or no device: clips play into the void
+// on the game clock. close() from any state ends in Closed; one still Opening is waited for first.
 enum class Device { Held, Idle, Opening, Open, Silent, Closed };
 
 struct State {
