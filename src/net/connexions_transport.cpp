@@ -7,6 +7,7 @@
 #include "model/players/players_manager.h"
 #include "model/playlists/playlist_manager.h"
 #include "net/polling.h"
+#include "net/transfer_limits.h"
 #include "responses/routers.h"
 
 #include <QUuid>
@@ -99,7 +100,8 @@ Routine Connexions::exchange(ServerPost post) {
         if (tentatives > 0)
             Log::Info("Serveur", "Nouvelle tentative suite à échec");
         const float timeout = tentatives == 0 ? Settings::timeout1 : Settings::timeout2;
-        const auto request = HttpRequest::post(Settings::MasterURL() + Settings::NomServeur, post.form);
+        const auto request =
+            HttpRequest::post(Settings::MasterURL() + Settings::NomServeur, post.form, TransferLimit::Answer);
         Log::Info("Serveur", "Coroutine avec timeout {0}", timeout);
         co_await pollTransfer(request, timeout);
         if (request->isDone()) {

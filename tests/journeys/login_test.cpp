@@ -2,6 +2,7 @@
 
 #include "core/l10n/translate.h"
 #include "core/ui/audio/audio_manager.h"
+#include "net/transfer_limits.h"
 #include "platform/audio/mixer.h"
 #include "platform/device/application.h"
 #include "platform/scene/stage.h"
@@ -207,6 +208,23 @@ TEST_F(Login, AnUnreadableOrEmptyAnswerIsNoLoginAndBringsTheButtonsBack) {
         EXPECT_EQ(popupMessage(), translate("DefaultError"));
         answerPopup();
     }
+    relay->setHandler({});
+    loginAsGuest();
+}
+
+TEST_F(Login, AnAnswerPastItsBoundIsALostConnection) {
+    useRelay();
+    start();
+    driver->until("GuestLogin");
+    // Still a login once its padding is read: only the bound turns it down.
+    relay->setHandler([](Relay::Exchange& exchange) {
+        exchange.forward();
+        if (exchange.isPost)
+            exchange.body += QByteArray(TransferLimit::Answer, ' ');
+    });
+    driver->tap("GuestLogin");
+    EXPECT_EQ(popupMessage(), translate("NetworkError"));
+    answerPopup();
     relay->setHandler({});
     loginAsGuest();
 }

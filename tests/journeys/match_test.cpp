@@ -13,6 +13,7 @@
 #include "model/players/players_manager.h"
 #include "model/playlists/playlist_manager.h"
 #include "net/connexions.h"
+#include "net/transfer_limits.h"
 #include "promo/notices/interstitial_behaviour.h"
 #include "promo/notices/interstitial_system.h"
 #include "screens/match/quiz/milestones.h"
@@ -436,6 +437,20 @@ TEST_F(Match, QuittingLosesNeitherTheAnswersNorTheTimeSpent) {
     EXPECT_EQ(driver->text("rightPlayerScore"), score);
     playTurn(*driver);
     EXPECT_NEAR(defi().getMaReponse(2)->TempsReponse, 4000, 200);
+}
+
+TEST_F(Match, AnExcerptPastItsBoundFailsAsALostDownload) {
+    useRelay();
+    acceptChallenge();
+    driver->until("GameLoading");
+    // It would still play once its padding is read: only the bound turns it down.
+    relay->setHandler([second = defi().Questions[1]->IdMusique](Relay::Exchange& exchange) {
+        exchange.forward();
+        if (exchange.name.contains(second + '.'))
+            exchange.body += QByteArray(TransferLimit::Excerpt, '\0');
+    });
+    answerQuestion(*driver);
+    EXPECT_EQ(popupMessage(), translate("NetworkError"));
 }
 
 TEST_F(Match, AMissingExcerptOffersAnotherMatch) {

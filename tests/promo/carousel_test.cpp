@@ -86,8 +86,12 @@ TEST_F(Carousel, FaultyBannersAreLeftOutAndTheInternalOnesStepIn) {
     EXPECT_EQ(build({internal("i", "ranking"), internal("lost", "nameless"), remote("a"), remote("b", 5, "gone.png")}),
               "i a");
     EXPECT_EQ(build({remote("a"), remote("b", 5, "text.png")}), "0 1 2");
-    EXPECT_EQ(build({internal("lost", "nameless")}), "0 1 2");
     inspect("internal_banner");
+    // A server list is built as it is, even when none of its records is kept; an empty list changes nothing.
+    build({remote("a")});
+    EXPECT_EQ(build({internal("lost", "nameless")}), "");
+    EXPECT_EQ(bannerInSight(), "[a]");
+    EXPECT_EQ(build({}), "0 1 2") << "no list at all is the internal banners";
 
     build({remote("a", 0), remote("b", -5)});
     driver->wait(5);

@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
-OtherGame::OtherGame(const QString& serverUrl, const QString& dataDir, const QStringList& arguments) {
+OtherGame::OtherGame(const QString& serverUrl, const QString& dataDir, const QStringList& arguments,
+                     const QProcessEnvironment& environment, const QString& errorFile) {
     markTutorialsSeen(dataDir);
-    _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    _process.setProcessEnvironment(environment);
+    if (errorFile.isEmpty())
+        _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        _process.setStandardErrorFile(errorFile);
     _process.start(buildPath("leitmotif-drive"),
                    QStringList{"--server", serverUrl, "--data-dir", dataDir, "--size", "360x640"} + arguments);
 }

@@ -7,7 +7,10 @@
 // The game in a process of its own, driven by the driver's command lines: a second player, or an earlier run.
 class OtherGame {
 public:
-    OtherGame(const QString& serverUrl, const QString& dataDir, const QStringList& arguments = {});
+    // With an error file, what the game writes on standard error goes there.
+    OtherGame(const QString& serverUrl, const QString& dataDir, const QStringList& arguments = {},
+              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+              const QString& errorFile = {});
     OtherGame(const OtherGame&) = delete;
     OtherGame& operator=(const OtherGame&) = delete;
     // Quits normally, unless it was killed.

@@ -91,6 +91,8 @@ public:
     static inline float topBarScrollingTime = 30;
     static inline float timeout1 = 5;
     static inline float timeout2 = 10;
+    // The settings file's time-outs, in seconds, are no longer than this.
+    static constexpr float LongestTimeout = 60;
     static inline bool avecAffinite = true;
     static inline bool avecRecents = false;
     static inline int nbJoueurParPageAffinite = 3;

@@ -88,6 +88,12 @@ void setBannerScreenSizeEdge(int edge) {
 }
 
 // A player who switched the sound off keeps it off.
+// A served time-out of 0 or less is none, as everywhere in the game; that, or one of ages, would keep a player under
+// the loader for ever when a server never answers, so neither waits past the longest a player would.
+float servedTimeout(float seconds) {
+    return seconds > 0 && seconds < S::LongestTimeout ? seconds : S::LongestTimeout;
+}
+
 void setSfxVolume(float volume) {
     S::Audio::sfxVolume = volume;
     if (auto* audio = AudioManager::find(); audio && DataStorage::GetFloat("SoundVolume", 1) > 0)
@@ -121,8 +127,8 @@ const Keys& settingsFile() {
         {"maxWaitingMatchesPerPage", As::integerOfText, S::maxWaitingMatchesPerPage},
         {"fadeTime", As::realOfText, S::fadeTime},
         {"topBarScrollingTime", As::realOfText, S::topBarScrollingTime},
-        {"timeout1", As::realOfText, S::timeout1},
-        {"timeout2", As::realOfText, S::timeout2},
+        {"timeout1", As::realOfText, [](float seconds) { S::timeout1 = servedTimeout(seconds); }},
+        {"timeout2", As::realOfText, [](float seconds) { S::timeout2 = servedTimeout(seconds); }},
         {"nbMessagesGagne", As::integerOfText, S::nbMessagesGagne},
         {"nbMessagesPerdu", As::integerOfText, S::nbMessagesPerdu},
         {"Sauvegarde", As::trueTest, S::Sauvegarde},

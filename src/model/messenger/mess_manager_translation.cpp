@@ -10,6 +10,7 @@
 #include "model/players/players_manager.h"
 #include "model/shared_sprite.h"
 #include "net/connexions.h"
+#include "net/transfer_limits.h"
 #include "platform/http/http_request.h"
 
 namespace {
@@ -126,7 +127,8 @@ void MessManager::AchatTrad(const KSMessagePtr& message, const QString& target) 
 
 Routine MessManager::receiveResponseGoogle(KSMessagePtr message, QString target) {
     Log::Info("RequestGoogleTrad URL : " + serviceUrl({}, target, message->Texte));
-    const auto request = HttpRequest::get(serviceUrl(Settings::Messagerie::googleTranslateKey, target, message->Texte));
+    const auto request = HttpRequest::get(serviceUrl(Settings::Messagerie::googleTranslateKey, target, message->Texte),
+                                          TransferLimit::Text);
     Routine transfer = HttpRequest::finished(request);
     co_await transfer;
 

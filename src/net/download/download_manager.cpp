@@ -11,8 +11,8 @@ int packCounter = 0;
 }
 
 DownloadManager::Request::Request(const QString& url, DownloadDelegate successCallback,
-                                  DownloadDelegate failureCallback)
-    : Url(Utils::SetUniqueUrl(url)), SuccessCallback(std::move(successCallback)),
+                                  DownloadDelegate failureCallback, qint64 maxBytes)
+    : Url(Utils::SetUniqueUrl(url)), MaxBytes(maxBytes), SuccessCallback(std::move(successCallback)),
       FailureCallback(std::move(failureCallback)) {}
 
 DownloadManager::Pack::Pack(Owner packOwner, std::vector<Request> requests, Action completeCallback,
@@ -67,6 +67,7 @@ void DownloadManager::startNextPack() {
 // never answers fails it as an error would, so that the pack and those behind it go on.
 void DownloadManager::download(int index, Timeouts timeouts, ResponseDelegate onResponse) {
     WWWClient client(_attempts, _currentPack->Requests[index].Url);
+    client.MaxBytes = _currentPack->Requests[index].MaxBytes;
     if (timeouts.isEmpty()) {
         client.Timeout = Settings::timeout2;
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/log/class_logger.h"
+#include "net/transfer_limits.h"
 #include "platform/http/http_request.h"
 
 #include <deque>
@@ -16,9 +17,12 @@ public:
 
     struct Request {
         // Adds the cache-busting query to the address.
-        Request(const QString& url, DownloadDelegate successCallback, DownloadDelegate failureCallback = {});
+        Request(const QString& url, DownloadDelegate successCallback, DownloadDelegate failureCallback = {},
+                qint64 maxBytes = TransferLimit::Picture);
 
         QString Url;
+        // Most downloads are pictures.
+        qint64 MaxBytes;
         DownloadDelegate SuccessCallback;
         DownloadDelegate FailureCallback;
     };

@@ -5,6 +5,7 @@
 #include "core/log/log.h"
 #include "core/util/utils.h"
 #include "net/polling.h"
+#include "net/transfer_limits.h"
 #include "platform/device/console.h"
 #include "platform/time/clock.h"
 
@@ -58,7 +59,7 @@ Routine watchedAttempt(HttpRequest::Ptr request, float timeout) {
 Routine finishedOrTimedOut(HttpRequest::Ptr request, float timeout) {
     const double start = Clock::time();
     while (!request->isDone()) {
-        if (Clock::time() - start >= timeout)
+        if (isOverdue(start, timeout))
             request->giveUp(TimeoutError);
         else
             co_await nextFrame();
@@ -66,7 +67,7 @@ Routine finishedOrTimedOut(HttpRequest::Ptr request, float timeout) {
 }
 
 Routine downloadText(QString url, NetworkManager::TextCallback done, NetworkManager::ErrorCallback fail) {
-    const auto request = HttpRequest::get(url);
+    const auto request = HttpRequest::get(url, TransferLimit::Text);
     co_await finishedOrTimedOut(request, Settings::timeout2);
     if (succeeded(*request)) {
         Log::Info("Network <-", request->text());
@@ -93,7 +94,7 @@ bool takeTurnToDecode() {
 Routine downloadImage(QString url, NetworkManager::ImageCallback callback) {
     HttpRequest::Ptr request;
     for (int tentatives = 0; tentatives < Attempts; ++tentatives) {
-        request = HttpRequest::get(url);
+        request = HttpRequest::get(url, TransferLimit::Picture);
         co_await watchedAttempt(request, Settings::timeout2);
         if (succeeded(*request))
             break;
@@ -112,7 +113,7 @@ Routine downloadAudio(QString url, NetworkManager::AudioCallback callback, std::
     for (int tentatives = 0; tentatives < Attempts; ++tentatives) {
         const float timeout = tentatives == 0 ? Settings::timeout1 : Settings::timeout2;
         Log::Info("Reseau", "chargement musique tentative {0} timeout={1}", tentatives, timeout);
-        request = HttpRequest::get(url);
+        request = HttpRequest::get(url, TransferLimit::Excerpt);
         co_await watchedAttempt(request, timeout);
         if (succeeded(*request))
             break;

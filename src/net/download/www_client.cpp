@@ -1,9 +1,10 @@
 #include "net/download/www_client.h"
 
-#include "platform/time/clock.h"
+#include "net/polling.h"
 
 void WWWClient::Request() {
-    const auto request = _form.isEmpty() ? HttpRequest::get(_url, Headers) : HttpRequest::post(_url, _form, Headers);
+    const auto request =
+        _form.isEmpty() ? HttpRequest::get(_url, MaxBytes, Headers) : HttpRequest::post(_url, _form, MaxBytes, Headers);
     _attempt = std::make_shared<Attempt>(Attempt{request});
     Routines::start(_host, watch(*this));
 }
@@ -22,7 +23,7 @@ Routine WWWClient::watch(WWWClient client) {
     Attempt& attempt = *client._attempt;
     const double start = Clock::time();
     while (!attempt.disposed && !attempt.request->isDone()) {
-        if (client.Timeout > 0 && Clock::time() - start >= client.Timeout) {
+        if (isOverdue(start, client.Timeout)) {
             // With nobody to take over, the time-out is the attempt's failure.
             if (client.OnDisposed)
                 attempt.disposed = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/transfer_limits.h"
 #include "platform/http/http_request.h"
 
 // One HTTP attempt: a GET, or a form post once data was added. It runs for as long as its host does.
@@ -13,6 +14,8 @@ public:
     HttpHeaders Headers;
     // In seconds of game time; there is none unless it is above 0.
     float Timeout = -1;
+    // The most that the answer may bring; a text unless told otherwise.
+    qint64 MaxBytes = TransferLimit::Text;
     FinishedDelegate OnDone;
     FinishedDelegate OnFail;
     // Called in place of the other two after a time-out or Dispose(). Without it a time-out calls OnFail.

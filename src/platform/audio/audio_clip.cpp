@@ -6,7 +6,7 @@
 
 #include <QHash>
 
-AudioClip::Data::Data(QByteArray encoded) : _bytes(std::move(encoded)) {
+AudioClip::Data::Data(QByteArray encoded, AudioFormat format) : _bytes(std::move(encoded)), _format(format) {
     Mixer::closing.add(this, [this] { release(); });
 }
 
@@ -24,7 +24,8 @@ SDL_RWops* AudioClip::Data::reader() const {
 // Opening the mixer may start a clip that waited for it, and load this one: so the test comes after.
 Mix_Music* AudioClip::Data::stream() {
     if (Mixer::open() && !_stream)
-        _stream = sdl().Mix_LoadMUSType_RW(reader(), _bytes.startsWith("OggS") ? MUS_OGG : MUS_MP3, SDL_TRUE);
+        _stream = sdl().Mix_LoadMUSType_RW(reader(), _format.kind == AudioFormat::Kind::OggVorbis ? MUS_OGG : MUS_MP3,
+                                           SDL_TRUE);
     return _stream;
 }
 
@@ -34,18 +35,13 @@ Mix_Chunk* AudioClip::Data::samples() {
     return _samples;
 }
 
-float AudioClip::Data::length() {
-    if (!_length)
-        _length = stream() ? std::max(float(sdl().Mix_MusicDuration(_stream)), 0.F) : 0;
-    return *_length;
-}
-
 AudioClip AudioClip::fromBytes(const QByteArray& bytes) {
-    if (bytes.isEmpty())
+    const auto format = AudioFormat::of(bytes);
+    if (!format)
         return {};
     AudioClip clip;
-    clip._data = std::make_shared<Data>(bytes);
-    return clip.length() > 0 ? clip : AudioClip();
+    clip._data = std::make_shared<Data>(bytes, *format);
+    return clip;
 }
 
 AudioClip AudioClip::packaged(const QString& name) {
@@ -53,7 +49,7 @@ AudioClip AudioClip::packaged(const QString& name) {
     AudioClip& clip = clips[name];
     if (!clip)
         if (const auto bytes = Resources::bytes("sounds/" + name))
-            clip._data = std::make_shared<Data>(*bytes);
+            clip = fromBytes(*bytes);
     return clip;
 }
 

@@ -14,12 +14,9 @@ constexpr int EffectsChannel = 0;
 } // namespace
 
 AudioSource::AudioSource(Channel channel) : _channel(channel) {
-    Mixer::opened.add(_lifetime, [this](bool open) {
-        if (_output)
-            return;
-        if (!open)
-            _state = State::Stopped;
-        else if (_state == State::Playing)
+    // Without a device the clip plays into the void, from where it was asked to.
+    Mixer::opened.add(_lifetime, [this](bool) {
+        if (!_output && _state == State::Playing)
             startOutput();
     });
 }
@@ -32,21 +29,23 @@ void AudioSource::play(const AudioClip& clip, bool loop, float from) {
     stop();
     _clip = clip;
     _loop = loop;
-    if (!clip || !(Mixer::isOpen() || Mixer::mayOpen()))
+    if (!clip)
         return;
     _state = State::Playing;
     _positionAtMark = std::max(from, 0.F);
     _mark = Clock::time();
-    if (Mixer::isOpen())
-        startOutput();
-    else
+    if (Mixer::mayOpen())
         Mixer::openSoon();
+    else
+        startOutput();
 }
 
 void AudioSource::startOutput() {
     _output = true;
     _mark = Clock::time();
     setVolume(_volume);
+    if (!Mixer::isOpen())
+        return;
     if (_channel == Channel::Music)
         sdl().Mix_FadeInMusicPos(_clip._data->stream(), _loop ? -1 : 0, 0, _positionAtMark);
     else
@@ -58,7 +57,7 @@ void AudioSource::pause() {
         return;
     _positionAtMark = position();
     _state = State::Paused;
-    if (_output)
+    if (_output && Mixer::isOpen())
         _channel == Channel::Music ? sdl().Mix_PauseMusic() : sdl().Mix_Pause(EffectsChannel);
 }
 
@@ -69,10 +68,12 @@ void AudioSource::resume() {
         return play(_clip, _loop);
     _state = State::Playing;
     _mark = Clock::time();
-    if (_output)
+    if (!_output) {
+        if (!Mixer::mayOpen())
+            startOutput();
+    } else if (Mixer::isOpen()) {
         _channel == Channel::Music ? sdl().Mix_ResumeMusic() : sdl().Mix_Resume(EffectsChannel);
-    else if (Mixer::isOpen())
-        startOutput();
+    }
 }
 
 void AudioSource::stop() {
@@ -82,14 +83,14 @@ void AudioSource::stop() {
 }
 
 bool AudioSource::isPlaying() const {
-    // Until the device is open, the clip's length is unknown.
+    // A clip that waits for the device has not begun.
     return _state == State::Playing && (_loop || !_output || position() < _clip.length());
 }
 
 float AudioSource::time() const {
     if (!isPlaying() && _state != State::Paused)
         return 0;
-    // Asking the length would open the device, which the clip is waiting for.
+    // A clip that waits for the device stands where it was asked to begin.
     if (!_output)
         return float(_positionAtMark);
     return _clip.length() > 0 ? float(std::fmod(position(), _clip.length())) : 0;

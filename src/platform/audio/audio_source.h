@@ -30,7 +30,7 @@ public:
 private:
     enum class State { Stopped, Playing, Paused };
 
-    // Hands the clip to the mixer, which must be open.
+    // Hands the clip to the mixer, or to the void when there is no device.
     void startOutput();
     double position() const;
 
@@ -39,7 +39,7 @@ private:
     State _state = State::Stopped;
     AudioClip _clip;
     bool _loop = false;
-    // The mixer has the clip: it is not waiting for the device.
+    // The clip is not waiting for the device: the mixer has it, or there is none.
     bool _output = false;
     float _volume = 1;
     double _positionAtMark = 0;

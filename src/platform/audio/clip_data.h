@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_format.h"
 #include "platform/time/owner.h"
 
 #include <SDL_mixer.h>
 
-// The bytes of a clip and their decoded forms, each made on first use.
+// The bytes of a clip and their decoded forms, each made on first use by the sound library.
 struct AudioClip::Data : Lifetime {
-    explicit Data(QByteArray encoded);
+    Data(QByteArray encoded, AudioFormat format);
     Data(const Data&) = delete;
     Data& operator=(const Data&) = delete;
     ~Data() { release(); }
@@ -16,14 +17,14 @@ struct AudioClip::Data : Lifetime {
     Mix_Music* stream();
     // Decoded whole.
     Mix_Chunk* samples();
-    float length();
+    float length() const { return float(_format.seconds); }
 
 private:
     void release();
     SDL_RWops* reader() const;
 
     QByteArray _bytes;
+    AudioFormat _format;
     Mix_Music* _stream = nullptr;
     Mix_Chunk* _samples = nullptr;
-    std::optional<float> _length;
 };

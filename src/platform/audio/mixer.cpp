@@ -4,19 +4,33 @@
 #include "platform/device/console.h"
 
 #include <QCoreApplication>
-
-#include <future>
+#include <QFutureWatcher>
+#include <QtConcurrentRun>
 
 namespace {
 
-enum class State { Untried, Open, Closed } state = State::Untried;
-bool held = false;
-bool musicSuspended = false;
-// While the application is in the background, clips that waited for the device wait until it is back.
-bool away = false;
-bool announced = false;
-// What the opening thread found: empty when the device is open, else SDL's reason, which is kept per thread.
-std::future<std::string> opening;
+// The device's road, each step taken once, from left to right:
+//
+//   Held ──openAhead()──┐
+//    ↑ hold()           ↓
+//   Idle ──openSoon()──→ Opening ──(the pool's thread is done)─┐
+//    └──────────────────── open() ─────────────────────────────┴→ Open or Silent ──close()──→ Closed
+//
+// open() from Held or Idle tries at once, on this thread. Silent has no library or no device: clips play into the void
+// on the game clock. close() from any state ends in Closed; one still Opening is waited for first.
+enum class Device { Held, Idle, Opening, Open, Silent, Closed };
+
+struct State {
+    Device device = Device::Idle;
+    // While the application is in the background, clips that waited for the device wait until it is back.
+    bool away = false;
+    // Mixer::opened has been raised.
+    bool told = false;
+    // The music was playing when the application went to the background.
+    bool musicWasPlaying = false;
+    // What the opening thread found: empty when the device is open, else why not.
+    QFuture<std::string> opening;
+} state;
 
 bool openWith(const char* driver) {
     if (driver)
@@ -36,68 +50,87 @@ std::string tryDevices() {
     if (openWith(nullptr) || openWith("dummy"))
         return {};
     const std::string reason = sdl().SDL_GetError();
-    return reason.empty() ? "unknown" : reason;
+    return "no sound device (" + (reason.empty() ? "unknown" : reason) + ")";
 }
 
-// Tells the clips that waited for the device, once it is known whether it opened and the application is not away.
-void announce() {
-    if (!away && !std::exchange(announced, true))
-        Mixer::opened.raise(Mixer::isOpen());
-}
-
-// On a thread of its own, whose SDL error text must be freed before it ends.
+// On a thread of the pool, which keeps no SDL error text once it is done.
 std::string openDevice() {
     std::string failure = tryDevices();
     if (SoundLibrary::get().failure.empty())
         sdl().SDL_TLSCleanup();
-    // The main thread hears of it at its next turn, whether or not it is drawing frames.
-    if (QCoreApplication* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            application, [] { Mixer::open(); }, Qt::QueuedConnection);
     return failure;
+}
+
+// Tells the clips that waited for the device, once it is known whether it opened and the application is not away.
+void tell() {
+    const bool known = state.device == Device::Open || state.device == Device::Silent;
+    if (known && !state.away && !std::exchange(state.told, true))
+        Mixer::opened.raise(Mixer::isOpen());
+}
+
+void settle(const std::string& failure) {
+    state.device = failure.empty() ? Device::Open : Device::Silent;
+    if (!failure.empty())
+        Console::warning(QString::fromStdString("No sound, the game goes on silent: " + failure));
+    tell();
 }
 
 } // namespace
 
 void Mixer::hold() {
-    held = true;
+    if (state.device == Device::Idle)
+        state.device = Device::Held;
 }
 
 void Mixer::openAhead() {
-    held = false;
-    if (state == State::Untried && !opening.valid())
-        opening = std::async(std::launch::async, openDevice);
+    if (state.device != Device::Held && state.device != Device::Idle)
+        return;
+    state.device = Device::Opening;
+    state.opening = QtConcurrent::run(openDevice);
+    // The main thread hears of it at its next turn, whether or not it is drawing frames.
+    auto* watcher = new QFutureWatcher<std::string>(QCoreApplication::instance());
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher] {
+        watcher->deleteLater();
+        Mixer::open();
+    });
+    watcher->setFuture(state.opening);
 }
 
 void Mixer::openSoon() {
-    if (!held)
+    if (state.device == Device::Idle)
         openAhead();
 }
 
 bool Mixer::open() {
-    if (state == State::Untried) {
-        const std::string failure = opening.valid() ? opening.get() : tryDevices();
-        state = failure.empty() ? State::Open : State::Closed;
-        if (!isOpen())
-            Console::warning(QString("No sound: ") + failure.c_str());
-        announce();
+    switch (state.device) {
+    case Device::Held:
+    case Device::Idle:
+        settle(tryDevices());
+        break;
+    case Device::Opening:
+        settle(state.opening.result());
+        break;
+    case Device::Open:
+    case Device::Silent:
+    case Device::Closed:
+        break;
     }
     return isOpen();
 }
 
 bool Mixer::isOpen() {
-    return state == State::Open;
+    return state.device == Device::Open;
 }
 
 bool Mixer::mayOpen() {
-    return state == State::Untried;
+    return state.device == Device::Held || state.device == Device::Idle || state.device == Device::Opening;
 }
 
 void Mixer::close() {
     // A device still being opened is waited for, so that no thread is left inside SDL.
-    if (opening.valid())
+    if (state.device == Device::Opening)
         open();
-    if (std::exchange(state, State::Closed) != State::Open)
+    if (std::exchange(state.device, Device::Closed) != Device::Open)
         return;
     closing.raise();
     sdl().Mix_CloseAudio();
@@ -105,15 +138,14 @@ void Mixer::close() {
 }
 
 void Mixer::suspend(bool suspended) {
-    away = suspended;
-    if (state != State::Untried)
-        announce();
+    state.away = suspended;
+    tell();
     if (!isOpen())
         return;
     if (suspended) {
-        musicSuspended = sdl().Mix_PlayingMusic() && !sdl().Mix_PausedMusic();
+        state.musicWasPlaying = sdl().Mix_PlayingMusic() && !sdl().Mix_PausedMusic();
         sdl().Mix_PauseMusic();
-    } else if (musicSuspended) {
+    } else if (state.musicWasPlaying) {
         sdl().Mix_ResumeMusic();
     }
 }

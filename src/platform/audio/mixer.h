@@ -2,7 +2,9 @@
 
 #include "platform/time/event.h"
 
-// The sound output. Without a device it plays into the void, so that clips still decode and keep their length.
+// The sound output. Without a usable sound library or a device it plays into the void: clips keep their length, which
+// is read from their data, and follow the game clock, so that the game plays on silent. Why is said once on the
+// console, where the debug log goes too.
 class Mixer {
 public:
     // Raised with whether the device opened, once that is known and the application is not in the background, so that
@@ -19,10 +21,10 @@ public:
     static void openAhead();
     // Like openAhead(), unless held.
     static void openSoon();
-    // Opens at once, or waits for the other thread; false when not even that works.
+    // Opens at once, or waits for the other thread; false when the game is to be silent.
     static bool open();
     static bool isOpen();
-    // Before the first try, or while the other thread is at it.
+    // Before the first try, or while the other thread is at it: a clip asked to play waits.
     static bool mayOpen();
     static void close();
 

@@ -31,24 +31,28 @@ QNetworkRequest makeRequest(const QString& address, const HttpHeaders& headers) 
     return request;
 }
 
+// What the manager keeps of a body that has not been read yet. It is read at every turn of the event loop, so this only
+// bounds what one long frame lets pile up.
+constexpr qint64 ReadBuffer = 1 << 20;
+
 bool isSettled(const QPointer<QNetworkReply>& reply) {
     return !reply || reply->isFinished();
 }
 
 } // namespace
 
-HttpRequest::Ptr HttpRequest::get(const QString& url, const HttpHeaders& headers) {
-    return Ptr(new HttpRequest(url, manager(downloads).get(makeRequest(url, headers))));
+HttpRequest::Ptr HttpRequest::get(const QString& url, qint64 maxBytes, const HttpHeaders& headers) {
+    return Ptr(new HttpRequest(url, manager(downloads).get(makeRequest(url, headers)), maxBytes));
 }
 
 HttpRequest::Ptr HttpRequest::head(const QString& url) {
-    return Ptr(new HttpRequest(url, manager(downloads).head(makeRequest(url, {}))));
+    return Ptr(new HttpRequest(url, manager(downloads).head(makeRequest(url, {})), 0));
 }
 
-HttpRequest::Ptr HttpRequest::post(const QString& url, const Form& form, const HttpHeaders& headers) {
+HttpRequest::Ptr HttpRequest::post(const QString& url, const Form& form, qint64 maxBytes, const HttpHeaders& headers) {
     QNetworkRequest request = makeRequest(url, headers);
     request.setHeader(QNetworkRequest::ContentTypeHeader, form.contentType());
-    return Ptr(new HttpRequest(url, manager(posts).post(request, form.body())));
+    return Ptr(new HttpRequest(url, manager(posts).post(request, form.body()), maxBytes));
 }
 
 Routine HttpRequest::finished(Ptr request) {
@@ -56,7 +60,11 @@ Routine HttpRequest::finished(Ptr request) {
         co_await nextFrame();
 }
 
-HttpRequest::HttpRequest(QString url, QNetworkReply* reply) : _url(std::move(url)), _reply(reply) {
+HttpRequest::HttpRequest(QString url, QNetworkReply* reply, qint64 maxBytes)
+    : _url(std::move(url)), _reply(reply), _maxBytes(std::max<qint64>(maxBytes, 0)) {
+    reply->setReadBufferSize(std::min(_maxBytes + 1, ReadBuffer));
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { refuseIfAnnouncedTooLarge(); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { take(); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this] { collect(); });
     std::erase_if(newTransfers, isSettled);
     newTransfers.emplace_back(reply);
@@ -78,16 +86,36 @@ void HttpRequest::abort() {
     QNetworkReply* reply = std::exchange(_reply, nullptr);
     if (!reply)
         return;
-    QObject::disconnect(reply, &QNetworkReply::finished, reply, nullptr);
+    QObject::disconnect(reply, nullptr, reply, nullptr);
     reply->abort();
     reply->deleteLater();
 }
 
+bool HttpRequest::take() {
+    if (!_reply || !_reply->isOpen())
+        return true;
+    if (_reply->bytesAvailable() > _maxBytes - _bytes.size()) {
+        _bytes = {};
+        giveUp(TooLarge);
+        return false;
+    }
+    _bytes += _reply->readAll();
+    return true;
+}
+
+void HttpRequest::refuseIfAnnouncedTooLarge() {
+    bool announced = false;
+    const qint64 length = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+    if (announced && length > _maxBytes && _reply->operation() != QNetworkAccessManager::HeadOperation)
+        giveUp(TooLarge);
+}
+
 void HttpRequest::collect() {
+    if (!take())
+        return;
     QNetworkReply* reply = std::exchange(_reply, nullptr);
     reply->deleteLater();
     _done = true;
-    _bytes = reply->isOpen() ? reply->readAll() : QByteArray();
     _status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 
     const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();

@@ -12,13 +12,17 @@ class QNetworkReply;
 using HttpHeaders = QMap<QString, QString>;
 
 // One transfer, under way from its creation and polled for completion. It is aborted when nobody holds it any more.
+// A body is read as it arrives and may not grow past the bound given with the request: the transfer then stops at
+// once and fails with TooLarge, so that no server can make the game hold more than it expects.
 class HttpRequest {
 public:
     using Ptr = std::shared_ptr<HttpRequest>;
 
-    static Ptr get(const QString& url, const HttpHeaders& headers = {});
+    static constexpr auto TooLarge = "TooLarge";
+
+    static Ptr get(const QString& url, qint64 maxBytes, const HttpHeaders& headers = {});
     static Ptr head(const QString& url);
-    static Ptr post(const QString& url, const Form& form, const HttpHeaders& headers = {});
+    static Ptr post(const QString& url, const Form& form, qint64 maxBytes, const HttpHeaders& headers = {});
 
     // `co_await HttpRequest::finished(request)` looks once per frame.
     static Routine finished(Ptr request);
@@ -48,12 +52,16 @@ public:
     static void awaitNewTransfers(std::chrono::milliseconds patience);
 
 private:
-    HttpRequest(QString url, QNetworkReply* reply);
+    HttpRequest(QString url, QNetworkReply* reply, qint64 maxBytes);
+    // Takes what has arrived, unless it would pass the bound.
+    bool take();
+    void refuseIfAnnouncedTooLarge();
     void collect();
     void abort();
 
     QString _url;
     QPointer<QNetworkReply> _reply;
+    qint64 _maxBytes;
     bool _done = false;
     QString _error;
     int _status = 0;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr auto NameKey = "FacebookStandIn.name";
 constexpr auto UserIdKey = "FacebookStandIn.userId";
+// A graph answer is a small JSON object.
+constexpr qint64 GraphAnswerLimit = 1 << 20;
 
 // Fifteen digits, the same for a name on every machine.
 QString userIdOf(const QString& name) {
@@ -76,7 +78,7 @@ void FacebookStandIn::graphGet(const QString& path, Callback callback) {
                         "&name=" + escapeUrl(suggestedName());
     // As Facebook does, the Graph words what it can in the language of the user's system.
     const HttpHeaders headers{{"Accept-Language", Device::locale().bcp47Name()}};
-    Routines::start(this, readGraph(HttpRequest::get(url, headers), std::move(callback)));
+    Routines::start(this, readGraph(HttpRequest::get(url, GraphAnswerLimit, headers), std::move(callback)));
 }
 
 void FacebookStandIn::shareLink(const Link& link, Callback callback) {

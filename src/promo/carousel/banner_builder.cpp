@@ -20,6 +20,10 @@ void BannerBuilder::SetList(const QList<BannerInfo>& list) {
     _downloads.endLifetime();
     _banners.clear();
     _failed.clear();
+    if (list.isEmpty()) {
+        useInternalBanners();
+        return OnBannersBuilt.raise(_banners);
+    }
 
     std::vector<DownloadManager::Request> requests;
     for (const BannerInfo& info : list) {
@@ -56,7 +60,9 @@ void BannerBuilder::onDownloadsEnded(bool complete) {
     for (qsizetype position = _banners.size() - 1; position >= 0; --position)
         if (_failed.contains(position))
             _banners.removeAt(position);
-    if (_banners.size() <= (_failed.isEmpty() ? 0 : 1))
+    // Only pictures that could not be had bring the internal banners back: a server list of records that were all
+    // left out stays empty, and the carousel goes on with what it shows.
+    if (!_failed.isEmpty() && _banners.size() <= 1)
         useInternalBanners();
     OnBannersBuilt.raise(_banners);
 }

@@ -111,6 +111,11 @@ TEST_F(SettingsFile, ReadsRealsWithEitherSeparatorForAFrenchPlayer) {
                 {"Audio/Streaming/longTimeout", &S::Audio::Streaming::longTimeout}});
 }
 
+TEST_F(SettingsFile, AServedTimeOutOfNoneOrOfAgesWaitsAMinuteAtMost) {
+    const Style<float> style{{{"0", 60}, {"-3", 60}, {"1e9", 60}, {"60.5", 60}, {"60", 60}, {"0.5", 0.5F}}, {}};
+    style.check({{"timeout1", &S::timeout1}, {"timeout2", &S::timeout2}});
+}
+
 TEST_F(SettingsFile, ReadsSwitches) {
     const Style<bool> trueTest{{{"True", false}, {"true", true}, {nullptr, false}}, {true, 1}};
     trueTest.check({{"Sauvegarde", &S::Sauvegarde},

@@ -1,4 +1,6 @@
 #include "core/app/scenes.h"
+#include "core/config/settings.h"
+#include "net/download/www_client.h"
 #include "platform/data/resources.h"
 #include "support/online_test.h"
 
@@ -34,6 +36,23 @@ TEST_F(Downloads, TextIsTriedOnceAndSurvivesASceneChange) {
     exchange();
     EXPECT_THAT(heard, ElementsAre("Règles", "nothing", "404 Not Found"));
     EXPECT_THAT(peer.last("/terms").target.toStdString(), MatchesRegex(R"(/terms\?v=1&uid=[0-9]+)"));
+}
+
+TEST_F(Downloads, TextWithATimeOutOfNoneWaitsForItsAnswerAsTheWebClientDoes) {
+    for (const float none : {0.F, -1.F}) {
+        Settings::timeout2 = none;
+        QStringList heard;
+        peer.expect("/terms", "Règles");
+        NetworkManager::DownloadText(
+            peer.url() + "/terms", [&heard](const std::optional<QString>& text) { heard << text.value_or("nothing"); });
+        WWWClient client(Owner::app(), peer.url() + "/terms");
+        peer.expect("/terms", "Règles");
+        client.Timeout = none;
+        client.OnDone = [&heard](const HttpRequest& response) { heard << response.text(); };
+        client.Request();
+        exchange();
+        EXPECT_THAT(heard, ElementsAre("Règles", "Règles")) << none;
+    }
 }
 
 TEST_F(Downloads, TextFromAServerThatNeverAnswersFailsAfterTheLongTimeOut) {

@@ -49,6 +49,9 @@ TEST_F(Audio, WithoutADeviceClipsKeepTheirLengthAndFollowGameTime) {
     EXPECT_FALSE(AudioClip::fromBytes("<html>Not found</html>"));
     const AudioClip clip = excerpt();
     EXPECT_NEAR(clip.length(), 30, 8);
+    // A clip is known by its data: until now, nothing has tried the device, which a clip would wait for.
+    EXPECT_TRUE(Mixer::mayOpen());
+    Mixer::open();
 
     AudioSource source(AudioSource::Channel::Music);
     source.play(clip, false, clip.length() - 3);

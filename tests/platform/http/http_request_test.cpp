@@ -4,6 +4,7 @@
 #include "support/loopback_server.h"
 #include "support/paths.h"
 
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -26,6 +27,17 @@ private:
 };
 
 const QString Awkward = "a+b %41 100% x&y=z é😀\n";
+constexpr qint64 Roomy = 1 << 20;
+
+// The resident memory of this process.
+qint64 residentBytes() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
 
 } // namespace
 
@@ -37,7 +49,7 @@ TEST_F(Http, AFormArrivesIntactAndInOrder) {
     form.addField("z", "old");
     form.addField("a=", Awkward);
     form.setField("z", "1");
-    EXPECT_EQ(finish(HttpRequest::post(url, form))->text(), "z=1&" + Awkward);
+    EXPECT_EQ(finish(HttpRequest::post(url, form, Roomy))->text(), "z=1&" + Awkward);
 }
 
 TEST_F(Http, AFileMakesTheFormMultipart) {
@@ -49,7 +61,7 @@ TEST_F(Http, AFileMakesTheFormMultipart) {
     Form form;
     form.addField("note", Awkward);
     form.addFile("shot", contents, "a.png", "image/png");
-    EXPECT_EQ(finish(HttpRequest::post(url, form))->bytes(), Awkward.toUtf8() + "a.pngimage/png" + contents);
+    EXPECT_EQ(finish(HttpRequest::post(url, form, Roomy))->bytes(), Awkward.toUtf8() + "a.pngimage/png" + contents);
 }
 
 TEST_F(Http, ErrorsCarryTheStatusAndNeverTheAddress) {
@@ -59,7 +71,7 @@ TEST_F(Http, ErrorsCarryTheStatusAndNeverTheAddress) {
     EXPECT_EQ(missing->responseHeaders().value("STATUS"), "HTTP/1.1 404 Not Found");
 
     for (const QString& address : {QString("http://127.0.0.1:1/?token=secret"), "file://" + sourcePath(".gitignore")}) {
-        const auto failed = finish(HttpRequest::get(address));
+        const auto failed = finish(HttpRequest::get(address, Roomy));
         EXPECT_THAT(failed->error().toStdString(), testing::EndsWith("Error"));
         EXPECT_EQ(failed->status(), 0);
         EXPECT_EQ(failed->text(), "");
@@ -70,11 +82,50 @@ TEST_F(Http, ATransferIsAbortedWhenTheRoutineHoldingItEnds) {
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     Lifetime owner;
-    Routines::start(owner,
-                    HttpRequest::finished(HttpRequest::get(QString("http://127.0.0.1:%1/").arg(silent.serverPort()))));
+    Routines::start(owner, HttpRequest::finished(
+                               HttpRequest::get(QString("http://127.0.0.1:%1/").arg(silent.serverPort()), Roomy)));
     driver.until([&] { return silent.hasPendingConnections(); }, 3600);
     QTcpSocket* connection = silent.nextPendingConnection();
 
     owner.endLifetime();
     driver.until([&] { return connection->state() == QTcpSocket::UnconnectedState; }, 3600);
+}
+
+TEST_F(Http, ABodyPastItsBoundStopsTheTransferAndFailsIt) {
+    constexpr std::size_t Piece = 1 << 16;
+    static const std::string piece(Piece, 'x');
+    // Whole bodies, announced or not, and one that goes on far longer than any bound.
+    const QString url = serve([&](const httplib::Request& request, httplib::Response& response) {
+        const std::size_t size = std::stoul(request.get_param_value("size"));
+        if (request.has_param("announced"))
+            return response.set_content(std::string(size, 'x'), "text/plain");
+        response.set_chunked_content_provider("text/plain", [&, size](std::size_t offset, httplib::DataSink& sink) {
+            if (offset < size)
+                return sink.write(piece.data(), std::min(Piece, size - offset));
+            sink.done();
+            return true;
+        });
+    });
+    struct Case {
+        QString query;
+        qint64 bound;
+        bool fits;
+    };
+    for (const auto& [query, bound, fits] : {Case{"size=1000&announced", 1000, true},
+                                             {"size=1001&announced", 1000, false},
+                                             {"size=200000", 200000, true},
+                                             {"size=200001", 200000, false}}) {
+        SCOPED_TRACE(query.toStdString());
+        for (const auto& request :
+             {HttpRequest::get(url + '?' + query, bound), HttpRequest::post(url + '?' + query, Form(), bound)}) {
+            finish(request);
+            EXPECT_EQ(request->error(), fits ? "" : HttpRequest::TooLarge);
+            EXPECT_EQ(request->bytes().size(), fits ? bound : 0);
+        }
+    }
+
+    const qint64 before = residentBytes();
+    const auto endless = finish(HttpRequest::get(url + "?size=536870912", 4 << 20));
+    EXPECT_EQ(endless->error(), HttpRequest::TooLarge);
+    EXPECT_LT(residentBytes() - before, 64 << 20) << "the body is dropped as soon as it passes its bound";
 }

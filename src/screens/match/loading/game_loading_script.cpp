@@ -86,11 +86,14 @@ void GameLoadingScript::downloadMusics() {
     for (int q = defi->QuestionEnCours(); const QuestionPtr question = defi->getQuestion(q); ++q) {
         const QString url = folder + question->IdMusique + '.' + Settings::audioFormat;
         Log::Info(Tag, url);
-        requests.emplace_back(url, [q](const HttpRequest& response, int /*index*/) {
-            Log::Info(Tag, "Musique {0} téléchargée.", q + 1);
-            if (QList<AudioClip>& musics = MatchManager::instance()->musics; q < musics.size())
-                musics[q] = AudioClip::fromBytes(response.bytes());
-        });
+        requests.emplace_back(
+            url,
+            [q](const HttpRequest& response, int /*index*/) {
+                Log::Info(Tag, "Musique {0} téléchargée.", q + 1);
+                if (QList<AudioClip>& musics = MatchManager::instance()->musics; q < musics.size())
+                    musics[q] = AudioClip::fromBytes(response.bytes());
+            },
+            DownloadManager::DownloadDelegate(), TransferLimit::Excerpt);
     }
     if (requests.empty())
         return onMusicsReady();

@@ -1,0 +1,30 @@
+// Stands in for an SDL2_mixer before 2.6: the same soname and every function that the game looks for but the length
+// of a piece of music. Nothing here is ever called, since the game turns the library down for what it lacks.
+#define OLD_MIXER_HAS(name)                                                                                            \
+    extern "C" __attribute__((visibility("default"))) void name() {}
+
+OLD_MIXER_HAS(SDL_GetError)
+OLD_MIXER_HAS(SDL_InitSubSystem)
+OLD_MIXER_HAS(SDL_QuitSubSystem)
+OLD_MIXER_HAS(SDL_RWFromConstMem)
+OLD_MIXER_HAS(SDL_SetHint)
+OLD_MIXER_HAS(SDL_SetHintWithPriority)
+OLD_MIXER_HAS(SDL_TLSCleanup)
+OLD_MIXER_HAS(Mix_CloseAudio)
+OLD_MIXER_HAS(Mix_FadeInMusicPos)
+OLD_MIXER_HAS(Mix_FreeChunk)
+OLD_MIXER_HAS(Mix_FreeMusic)
+OLD_MIXER_HAS(Mix_HaltChannel)
+OLD_MIXER_HAS(Mix_HaltMusic)
+OLD_MIXER_HAS(Mix_LoadMUSType_RW)
+OLD_MIXER_HAS(Mix_LoadWAV_RW)
+OLD_MIXER_HAS(Mix_OpenAudio)
+OLD_MIXER_HAS(Mix_Pause)
+OLD_MIXER_HAS(Mix_PauseMusic)
+OLD_MIXER_HAS(Mix_PausedMusic)
+OLD_MIXER_HAS(Mix_PlayChannelTimed)
+OLD_MIXER_HAS(Mix_PlayingMusic)
+OLD_MIXER_HAS(Mix_Resume)
+OLD_MIXER_HAS(Mix_ResumeMusic)
+OLD_MIXER_HAS(Mix_Volume)
+OLD_MIXER_HAS(Mix_VolumeMusic)
