@@ -95,6 +95,11 @@ std::optional<Match> Matches::openBetween(PlayerId one, PlayerId other) {
     return latestBetween(one, other, isOpen);
 }
 
+std::optional<Match> Matches::openWithId(std::int64_t id) {
+    const auto found = select("id = ?1 AND " + isOpen, {id}, 1);
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
 std::optional<Match> Matches::lastPlayed(PlayerId player, PlayerId rival) {
     return latestBetween(player, rival, hasPlayed);
 }

@@ -52,6 +52,7 @@ public:
     std::vector<Match> dueFrom(PlayerId player, Time until);
     std::vector<Match> playedBy(PlayerId player, int limit);
     std::optional<Match> openBetween(PlayerId one, PlayerId other);
+    std::optional<Match> openWithId(std::int64_t id);
     std::optional<Match> lastPlayed(PlayerId player, PlayerId rival);
     std::optional<Match> lastFinished(PlayerId player, PlayerId rival);
 

@@ -79,6 +79,28 @@ TEST_F(Matches, OnlyThePlayerWhoseTurnItIsMayPlay) {
     EXPECT_EQ(ann.errorOf(8, again), 0);
 }
 
+TEST_F(Matches, ATurnThatNamesItsMatchLandsOnlyThere) {
+    Client annElsewhere{server};
+    annElsewhere.logIn(credentials("ann", "identif"));
+    const Json dealtHere = ann.challenge(bob.code);
+    const Json dealtThere = annElsewhere.ask(8, {{"id_playlist", "binge"}, {"code_adv", bob.code}, {"type_crea", 10}});
+    ASSERT_NE(dealtThere["id_defi"], dealtHere["id_defi"]);
+
+    const auto naming = [](const Json& challenge, const Json& id) {
+        Json turn = answersTo(challenge, "RRRRR");
+        turn["id_defi"] = id;
+        return turn;
+    };
+    Client guest{server};
+    const Json welcome = guest.logIn({{"invite", "1"}}).at("rep15").at("tab_mon_tour").at(0);
+    const Json bystanders = guest.reply(welcome["code_adv"]);
+    EXPECT_EQ(ann.errorOf(11, naming(dealtHere, dealtHere["id_defi"])), 20) << "replaced by the other session";
+    EXPECT_EQ(ann.errorOf(11, naming(dealtThere, "999999")), 20);
+    EXPECT_EQ(ann.errorOf(11, naming(dealtThere, bystanders["id_defi"])), 20) << "somebody else's match";
+    EXPECT_EQ(annElsewhere.errorOf(11, naming(dealtThere, dealtThere["id_defi"])), 0);
+    EXPECT_EQ(bob.reply(ann.code)["id_playlist"], "binge");
+}
+
 TEST_F(Matches, AnInflatedScoreIsLoweredToWhatTheRulesGive) {
     Json answers = answersTo(ann.challenge(bob.code), "RRWRR");
     const int times[] = {1534, 2210, 0, 20000, 0};
