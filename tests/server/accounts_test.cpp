@@ -1,3 +1,4 @@
+#include "server/store/secrets.h"
 #include "tests/server/client.h"
 
 #include <sqlite3.h>
@@ -190,6 +191,32 @@ TEST_F(Accounts, APostSentAgainIsAnsweredAgainButAppliedOnce) {
     Client eve{server};
     const Json signedUp = eve.post({{"0", credentials("eve", "inscrip")}});
     EXPECT_EQ(eve.postAgain(), signedUp);
+}
+
+// Whoever reads the folder knows how a post is written and may guess a password: without the server's key, the kept
+// answer to a sign-up that carries nothing else unguessable must be out of reach of such guesses.
+TEST_F(Accounts, AKeptSignUpCannotBeFoundOrOpenedWithoutTheServersKey) {
+    Client eve{server};
+    const Json signedUp = eve.post({{"0", credentials("eve", "inscrip")}});
+    const std::string guessed = "\n\n" + std::to_string(eve.counter) + '\n' + eve.lastBatch;
+
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "SELECT key, sealed FROM replies", -1, &statement, nullptr);
+    int kept = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        ++kept;
+        const auto column = [&](int i) {
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
+        };
+        EXPECT_NE(column(0), server::fingerprint(guessed));
+        EXPECT_EQ(server::unseal(guessed, column(1)), std::nullopt);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    EXPECT_GT(kept, 0);
+    EXPECT_EQ(eve.postAgain(), signedUp) << "the server itself still finds it";
 }
 
 TEST_F(Accounts, AFirstLoginSentAgainMakesOneGuest) {
