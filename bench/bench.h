@@ -24,6 +24,8 @@ void measureIdleLobby(Bench& bench);
 void measureMemoryGrowth(Bench& bench);
 // The local server's cost of a post with many players against a few, each with a server of its own.
 void measureServer(Bench& bench);
+// The same costs once every player has played a week of duels, and that of a ranking.
+void measureServerWithHistory(Bench& bench);
 
 // Each from the lobby and back to it.
 void measureSceneChanges(Bench& bench, Session& session);

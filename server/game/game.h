@@ -33,8 +33,8 @@ struct Game {
     const std::string key;
     Calendar calendar;
     Players players{database};
-    Matches matches{database, catalogue, players, random};
-    Standings standings{database};
+    Standings standings{database, calendar};
+    Matches matches{database, catalogue, players, standings, random};
     Tastes tastes{database};
     Messenger messenger{database};
     House house;

@@ -33,8 +33,9 @@ const std::string awaits = "((stage = " + code(Stage::FirstTurn) +
 
 } // namespace
 
-Matches::Matches(Database& database, const Catalogue& catalogue, Players& players, std::mt19937& random)
-    : _database(database), _catalogue(catalogue), _players(players), _random(random) {
+Matches::Matches(Database& database, const Catalogue& catalogue, Players& players, Standings& standings,
+                 std::mt19937& random)
+    : _database(database), _catalogue(catalogue), _players(players), _standings(standings), _random(random) {
     _database.run("INSERT INTO experience SELECT player, playlist, max(xp) FROM turns JOIN matches ON id = match "
                   "WHERE NOT EXISTS (SELECT 1 FROM experience) GROUP BY player, playlist");
 }
@@ -65,8 +66,12 @@ void Matches::play(const Match& match, std::vector<Answer> answers) {
         moveTo(match, match.opponent == nobody ? Stage::Finished : Stage::SecondTurn);
         return;
     }
-    moveTo(match, Stage::Finished);
+    const Time finished = moveTo(match, Stage::Finished);
     const std::int64_t challengerScore = turn(match, match.challenger).value().score;
+    const auto category =
+        static_cast<Category>(_database.integer("SELECT category FROM matches WHERE id = ?", {match.id}));
+    _standings.add(category, finished, match.challenger, challengerScore);
+    _standings.add(category, finished, match.opponent, score);
     _players.addGold(match.challenger, challengerScore > score ? goldForWin : goldOtherwise);
     _players.addGold(match.opponent, score > challengerScore ? goldForWin : goldOtherwise);
 }
@@ -145,9 +150,10 @@ std::optional<Match> Matches::latestBetween(PlayerId player, PlayerId rival, con
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
-void Matches::moveTo(const Match& match, Stage stage) {
-    _database.run("UPDATE matches SET stage = ?, changed_at = ? WHERE id = ?",
-                  {static_cast<int>(stage), now(), match.id});
+Time Matches::moveTo(const Match& match, Stage stage) {
+    const Time at = now();
+    _database.run("UPDATE matches SET stage = ?, changed_at = ? WHERE id = ?", {static_cast<int>(stage), at, match.id});
+    return at;
 }
 
 } // namespace server
