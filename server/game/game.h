@@ -35,7 +35,7 @@ struct Game {
     Players players{database};
     Standings standings{database, calendar};
     Matches matches{database, catalogue, players, standings, random};
-    Tastes tastes{database};
+    Tastes tastes{database, catalogue};
     Messenger messenger{database};
     House house;
 };

@@ -60,7 +60,7 @@ void Matches::play(const Match& match, std::vector<Answer> answers) {
     _database.run("INSERT INTO turns VALUES (?, ?, ?, ?, ?)",
                   {match.id, player, json(answers).dump(), score, newExperience});
     _database.run("INSERT OR REPLACE INTO experience VALUES (?, ?, ?)", {player, match.playlist, newExperience});
-    refreshProfile(_database, player);
+    refreshProfile(_database, _catalogue, player);
 
     if (match.stage == Stage::FirstTurn) {
         moveTo(match, match.opponent == nobody ? Stage::Finished : Stage::SecondTurn);

@@ -12,6 +12,8 @@ namespace {
 int bindValue(sqlite3_stmt* statement, int position, const Database::Value& value) {
     if (const auto* text = std::get_if<std::string>(&value))
         return sqlite3_bind_text(statement, position, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+    if (const auto* real = std::get_if<double>(&value))
+        return sqlite3_bind_double(statement, position, *real);
     return sqlite3_bind_int64(statement, position, std::get<std::int64_t>(value));
 }
 
@@ -38,10 +40,26 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
     check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
 }
 
-std::vector<Row> Database::run(const std::string& sql, const Values& values) {
+sqlite3_stmt* Database::prepared(const std::string& sql) {
+    constexpr std::size_t mostStatements = 200;
+    if (const auto found = _statements.find(sql); found != _statements.end())
+        return found->second.get();
+    if (_statements.size() >= mostStatements)
+        _statements.clear();
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(_connection.get(), sql.c_str(), -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    return _statements.emplace(sql, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>(statement, sqlite3_finalize))
+        .first->second.get();
+}
+
+std::vector<Row> Database::run(const std::string& sql, const Values& values) {
+    sqlite3_stmt* statement = prepared(sql);
+    // Ready for the next run, however this one ends; the bound texts are not ours to keep.
+    const auto reset = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        return sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(reset)> owner(statement, reset);
     for (int position = 1; const Value& value : values)
         check(bindValue(statement, position++, value));
 

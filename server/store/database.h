@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace server {
 
@@ -26,7 +28,7 @@ private:
 // An SQLite connection. Values reach it only as bound parameters; every failure throws.
 class Database {
 public:
-    using Value = std::variant<std::int64_t, std::string>;
+    using Value = std::variant<std::int64_t, std::string, double>;
     using Values = std::vector<Value>;
 
     // Creates the file and its tables when they are missing.
@@ -58,8 +60,11 @@ public:
 
 private:
     void check(int status) const;
+    sqlite3_stmt* prepared(const std::string& sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    // Each text of SQL is compiled once. Lists of values make texts of their own, so there is a bound.
+    std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> _statements;
 };
 
 } // namespace server

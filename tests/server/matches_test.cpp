@@ -40,7 +40,12 @@ TEST_F(Matches, ADuelSurvivesARestartBetweenItsTurns) {
     const Json versus = bob.ask(46, {{"type_clsst", "global_film"}, {"adv", "1"}});
     EXPECT_EQ(column(versus["tab_joueurs"], "nom_adv"), Json({"ann", "bob"}));
     EXPECT_EQ(column(versus["tab_joueurs"], "rating_adv"), Json({"11100", "5700"}));
+    EXPECT_EQ(column(versus["tab_joueurs"], "evo"), Json({"1", "1"})) << "neither was ranked this morning";
     EXPECT_EQ(versus["rang_moi"], "2");
+    server.restart();
+    EXPECT_EQ(bob.ask(46, {{"type_clsst", "global_film"}, {"adv", "1"}})["tab_joueurs"], versus["tab_joueurs"])
+        << "summed up again";
+    EXPECT_EQ(ann.ask(46, {{"type_clsst", "global_film"}, {"moi", "1"}})["rating_cine_moi"], "11100");
     EXPECT_EQ(bob.ask(46, {{"type_clsst", "global_film"}, {"moi", "1"}})["tab_joueurs"].size(), 8U);
     EXPECT_EQ(bob.ask(46, {{"type_clsst", "global_tv"}})["rang_moi"], "0");
 }
