@@ -93,23 +93,30 @@ Json ranking(Call& call, const Parameters& in) {
                             : std::vector(asked.among.begin() + (first - 1), asked.among.begin() + last);
     const auto earlier = ranksThisMorning(call, category, asked, shown);
 
+    std::vector<PlayerId> players;
+    std::ranges::transform(shown, std::back_inserter(players), &Standing::player);
+    Json records = playerList(call, players);
     Json rows = Json::object();
+    // Its keys are constant, so growing it would copy every row made so far.
+    rows.get_ref<Json::object_t&>().reserve(shown.size());
     for (std::int64_t rank = first; const Standing& standing : shown) {
         const auto before = earlier.find(standing.player);
-        Json row = playerRecord(call, call.game.players.get(standing.player));
-        row.update({{"rang", digits(rank)},
-                    {"rating_adv", digits(standing.points)},
-                    {"evo", progression(rank, before == earlier.end() ? 0 : before->second)}});
-        rows[digits(rank++)] = row;
+        Json& row = records[rank - first];
+        row["rang"] = digits(rank);
+        row["rating_adv"] = digits(standing.points);
+        row["evo"] = progression(rank, before == earlier.end() ? 0 : before->second);
+        rows[digits(rank++)] = std::move(row);
     }
-    return {{"tab_joueurs", rows},
-            {"rang_moi", digits(asked.myRank)},
-            {"rating_cine_moi", digits(standings.pointsOf(Category::Film, period, call.me.id))},
-            {"rating_tv_moi", digits(standings.pointsOf(Category::Series, period, call.me.id))},
-            {"dh_clsst", formatTime(now())},
-            // The ranking is live; a minute is the shortest interval that the game can show.
-            {"freq", "0"},
-            {"freqm", "1"}};
+    Json payload{{"tab_joueurs", nullptr},
+                 {"rang_moi", digits(asked.myRank)},
+                 {"rating_cine_moi", digits(standings.pointsOf(Category::Film, period, call.me.id))},
+                 {"rating_tv_moi", digits(standings.pointsOf(Category::Series, period, call.me.id))},
+                 {"dh_clsst", formatTime(now())},
+                 // The ranking is live; a minute is the shortest interval that the game can show.
+                 {"freq", "0"},
+                 {"freqm", "1"}};
+    payload["tab_joueurs"] = std::move(rows);
+    return payload;
 }
 
 Json periods(Call& call, const Parameters& in) {

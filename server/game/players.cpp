@@ -1,5 +1,7 @@
 #include "server/game/players.h"
 
+#include <map>
+
 #include "server/game/refusal.h"
 #include "server/store/secrets.h"
 
@@ -66,6 +68,19 @@ Player Players::get(PlayerId id) {
     Player ghost;
     ghost.code = "0";
     return ghost;
+}
+
+std::vector<Player> Players::get(const std::vector<PlayerId>& ids) {
+    std::string list = "[";
+    for (const PlayerId id : ids)
+        list += (list.size() == 1 ? "" : ",") + std::to_string(id);
+    std::map<PlayerId, Player> found;
+    for (Player& player : select("id IN (SELECT value FROM json_each(?))", {list + "]"}))
+        found.emplace(player.id, std::move(player));
+    std::vector<Player> players;
+    for (const PlayerId id : ids)
+        players.push_back(id == nobody ? get(nobody) : found.at(id));
+    return players;
 }
 
 std::optional<Player> Players::named(const std::string& codeOrFacebookId) {

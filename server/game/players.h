@@ -47,6 +47,8 @@ public:
 
     // `nobody` gives a nameless player with the code "0".
     Player get(PlayerId id);
+    // In the order of the ids, all of which exist.
+    std::vector<Player> get(const std::vector<PlayerId>& ids);
 
     // The game names an opponent by his code or by his Facebook id; the two never look alike.
     std::optional<Player> named(const std::string& codeOrFacebookId);

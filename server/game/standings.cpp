@@ -65,8 +65,10 @@ std::int64_t Standings::rankOf(Category category, Period period, PlayerId player
                                       {static_cast<int>(category), period.start, player});
     if (points.empty())
         return 0;
-    return 1 + _database.integer("SELECT count(*) FROM standings WHERE category = ?1 AND period = ?2 "
-                                 "AND (points > ?3 OR (points = ?3 AND player < ?4))",
+    // Two ranges of the index by rank, rather than one condition that it cannot serve.
+    return 1 + _database.integer("SELECT (SELECT count(*) FROM standings WHERE category = ?1 AND period = ?2 "
+                                 "AND points > ?3) + (SELECT count(*) FROM standings WHERE category = ?1 "
+                                 "AND period = ?2 AND points = ?3 AND player < ?4)",
                                  {static_cast<int>(category), period.start, points[0].integer(0), player});
 }
 

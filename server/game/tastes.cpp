@@ -19,7 +19,7 @@ std::string shareColumn(std::size_t playlist) {
 
 // Of the profiles that changed last, as many are weighed: players who have just played are those worth offering, and
 // the time that a list takes stays the same however many have ever played.
-constexpr std::int64_t mostWeighedProfiles = 1000;
+constexpr std::int64_t mostWeighedProfiles = 500;
 
 // Each profile in use, with its shares in columns of their own and the order in which it was last taken, made again
 // at each start. It follows the players' profiles within the transaction that changes them.
@@ -52,7 +52,7 @@ Tastes::Tastes(Database& database, const Catalogue& catalogue) : _database(datab
         std::to_string(mostWeighedProfiles) +
         ") UNION ALL "
         "SELECT * FROM taste_shares WHERE profile = '' AND EXISTS (SELECT 1 FROM players WHERE tastes = '')), "
-        "scored AS (SELECT profile, round(100 * (" +
+        "scored AS MATERIALIZED (SELECT profile, round(100 * (" +
         score +
         ")) AS percent FROM weighed) "
         "SELECT percent, profile FROM scored WHERE percent >= coalesce("
