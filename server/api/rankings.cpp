@@ -17,15 +17,16 @@ Category categoryAsked(const Parameters& in) {
 struct Ranking {
     std::int64_t myRank;
     std::vector<Standing> among;
+    bool versus;
 };
 
 Ranking askedRanking(Call& call, Category category, Period period, bool versus) {
     Standings& standings = call.game.standings;
     if (!versus)
-        return {standings.rankOf(category, period, call.me.id), {}};
+        return {standings.rankOf(category, period, call.me.id), {}, false};
     std::vector<PlayerId> players = standings.lastRivals(call.me.id);
     players.push_back(call.me.id);
-    Ranking ranking{0, standings.among(category, period, players)};
+    Ranking ranking{0, standings.among(category, period, players), true};
     const auto mine = std::ranges::find(ranking.among, call.me.id, &Standing::player);
     ranking.myRank = mine == ranking.among.end() ? 0 : mine - ranking.among.begin() + 1;
     return ranking;
@@ -35,10 +36,9 @@ Ranking askedRanking(Call& call, Category category, Period period, bool versus) 
 std::map<PlayerId, std::int64_t> ranksThisMorning(Call& call, Category category, const Ranking& ranking,
                                                   const std::vector<Standing>& shown) {
     std::vector<PlayerId> players;
-    std::ranges::transform(ranking.among.empty() ? shown : ranking.among, std::back_inserter(players),
-                           &Standing::player);
+    std::ranges::transform(ranking.versus ? ranking.among : shown, std::back_inserter(players), &Standing::player);
     auto ranks = call.game.standings.ranksThisMorning(category, players);
-    if (!ranking.among.empty()) {
+    if (ranking.versus) {
         std::vector<std::pair<std::int64_t, PlayerId>> order;
         for (const auto& [player, rank] : ranks)
             order.emplace_back(rank, player);
@@ -85,12 +85,12 @@ Json ranking(Call& call, const Parameters& in) {
     const Ranking asked = askedRanking(call, category, period, in.flag("adv"));
     const std::int64_t centre = in.flag("moi") ? asked.myRank : 0;
     const std::int64_t wanted = std::max(centre + rowsPerPage / 2, rowsPerPage);
-    const std::int64_t last = std::min(wanted, asked.among.empty() ? standings.rankedCount(category, period, wanted)
-                                                                   : std::ssize(asked.among));
+    const std::int64_t last =
+        std::min(wanted, asked.versus ? std::ssize(asked.among) : standings.rankedCount(category, period, wanted));
     const std::int64_t first = std::max<std::int64_t>(1, last - rowsPerPage + 1);
-    const std::vector<Standing> shown =
-        asked.among.empty() ? standings.page(category, period, first, last - first + 1)
-                            : std::vector(asked.among.begin() + (first - 1), asked.among.begin() + last);
+    const std::vector<Standing> shown = asked.versus
+                                            ? std::vector(asked.among.begin() + (first - 1), asked.among.begin() + last)
+                                            : standings.page(category, period, first, last - first + 1);
     const auto earlier = ranksThisMorning(call, category, asked, shown);
 
     std::vector<PlayerId> players;

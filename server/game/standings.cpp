@@ -24,7 +24,6 @@ std::vector<Standing> standingsIn(const std::vector<Row>& rows) {
 Standings::Standings(Database& database, const Calendar& calendar) : _database(database), _calendar(calendar) {
     _database.run("CREATE TEMP TABLE standings (category INTEGER, period INTEGER, player INTEGER, "
                   "points INTEGER NOT NULL, PRIMARY KEY (category, period, player))");
-    _database.run("CREATE INDEX temp.standings_by_rank ON standings (category, period, points DESC, player)");
     // The day's first ranking keeps the ranks as they stood when the day began, to tell who went up or down since.
     _database.run("CREATE TEMP TABLE morning_ranks (category INTEGER, period INTEGER, day INTEGER, player INTEGER, "
                   "rank INTEGER NOT NULL, PRIMARY KEY (category, player))");
@@ -32,23 +31,47 @@ Standings::Standings(Database& database, const Calendar& calendar) : _database(d
     _database.run("INSERT INTO standings SELECT category, at - ((at - ?1) % ?2 + ?2) % ?2, player, sum(score) "
                   "FROM outcomes GROUP BY 1, 2, 3",
                   {_calendar.origin(), _calendar.length()});
+    _database.onUndo([this] { _orders.clear(); });
+}
+
+// Higher points first, then the senior player.
+Standings::Order& Standings::order(Category category, Period period) {
+    const auto key = std::pair(category, period.start);
+    if (const auto found = _orders.find(key); found != _orders.end())
+        return found->second;
+    Order& made = _orders[key];
+    for (const Row& row : _database.run("SELECT player, points FROM standings WHERE category = ? AND period = ?",
+                                        {static_cast<int>(category), period.start}))
+        made.insert({-row.integer(1), row.integer(0)});
+    return made;
 }
 
 void Standings::add(Category category, Time finished, PlayerId player, std::int64_t points) {
+    const Period period = _calendar.periodAt(finished);
+    if (const auto kept = _orders.find({category, period.start}); kept != _orders.end()) {
+        const auto earlier =
+            _database.run("SELECT points FROM standings WHERE category = ? AND period = ? AND player = ?",
+                          {static_cast<int>(category), period.start, player});
+        const std::int64_t before = earlier.empty() ? 0 : earlier[0].integer(0);
+        if (!earlier.empty())
+            kept->second.erase({-before, player});
+        kept->second.insert({-(before + points), player});
+    }
     _database.run("INSERT INTO standings VALUES (?, ?, ?, ?) "
                   "ON CONFLICT DO UPDATE SET points = points + excluded.points",
                   {static_cast<int>(category), _calendar.periodAt(finished).start, player, points});
 }
 
 std::int64_t Standings::rankedCount(Category category, Period period, std::int64_t atMost) {
-    return _database.integer("SELECT count(*) FROM (SELECT 1 FROM standings WHERE category = ? AND period = ? LIMIT ?)",
-                             {static_cast<int>(category), period.start, atMost});
+    return std::min(static_cast<std::int64_t>(order(category, period).size()), atMost);
 }
 
 std::vector<Standing> Standings::page(Category category, Period period, std::int64_t firstRank, std::int64_t count) {
-    return standingsIn(_database.run("SELECT player, points FROM standings WHERE category = ? AND period = ? "
-                                     "ORDER BY points DESC, player LIMIT ? OFFSET ?",
-                                     {static_cast<int>(category), period.start, count, firstRank - 1}));
+    const Order& ranked = order(category, period);
+    std::vector<Standing> standings;
+    for (auto at = ranked.find_by_order(firstRank - 1); at != ranked.end() && std::ssize(standings) < count; ++at)
+        standings.push_back({at->second, -at->first});
+    return standings;
 }
 
 std::vector<Standing> Standings::among(Category category, Period period, const std::vector<PlayerId>& players) {
@@ -65,11 +88,7 @@ std::int64_t Standings::rankOf(Category category, Period period, PlayerId player
                                       {static_cast<int>(category), period.start, player});
     if (points.empty())
         return 0;
-    // Two ranges of the index by rank, rather than one condition that it cannot serve.
-    return 1 + _database.integer("SELECT (SELECT count(*) FROM standings WHERE category = ?1 AND period = ?2 "
-                                 "AND points > ?3) + (SELECT count(*) FROM standings WHERE category = ?1 "
-                                 "AND period = ?2 AND points = ?3 AND player < ?4)",
-                                 {static_cast<int>(category), period.start, points[0].integer(0), player});
+    return 1 + static_cast<std::int64_t>(order(category, period).order_of_key({-points[0].integer(0), player}));
 }
 
 std::int64_t Standings::pointsOf(Category category, Period period, PlayerId player) {

@@ -3,6 +3,9 @@
 #include "server/game/calendar.h"
 #include "server/game/players.h"
 
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+
 #include <map>
 
 namespace server {
@@ -49,8 +52,15 @@ public:
     std::int64_t winsAgainst(PlayerId player, PlayerId rival, Period period);
 
 private:
+    // A period's ranking, best first, which tells a rank and finds one in a time that grows with the logarithm of
+    // its size. It mirrors the table, and is read from it again after anything is undone.
+    using Order = __gnu_pbds::tree<std::pair<std::int64_t, PlayerId>, __gnu_pbds::null_type, std::less<>,
+                                   __gnu_pbds::rb_tree_tag, __gnu_pbds::tree_order_statistics_node_update>;
+    Order& order(Category category, Period period);
+
     Database& _database;
     const Calendar& _calendar;
+    std::map<std::pair<Category, Time>, Order> _orders;
 };
 
 } // namespace server

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -43,6 +44,9 @@ public:
     std::vector<std::int64_t> integers(const std::string& sql, const Values& values = {});
     std::vector<std::string> texts(const std::string& sql, const Values& values = {});
 
+    // Called whenever atomically() undoes something, for what is kept beside the database.
+    void onUndo(std::function<void()> listener) { _undoListeners.push_back(std::move(listener)); }
+
     // Runs `work`, and undoes all that it wrote if it throws. Calls may be nested.
     template <typename Work>
     auto atomically(Work work) {
@@ -54,6 +58,8 @@ public:
         } catch (...) {
             run("ROLLBACK TO work");
             run("RELEASE work");
+            for (const auto& listener : _undoListeners)
+                listener();
             throw;
         }
     }
@@ -65,6 +71,7 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     // Each text of SQL is compiled once. Lists of values make texts of their own, so there is a bound.
     std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> _statements;
+    std::vector<std::function<void()>> _undoListeners;
 };
 
 } // namespace server

@@ -46,6 +46,10 @@ TEST_F(Matches, ADuelSurvivesARestartBetweenItsTurns) {
     EXPECT_EQ(bob.ask(46, {{"type_clsst", "global_film"}, {"adv", "1"}})["tab_joueurs"], versus["tab_joueurs"])
         << "summed up again";
     EXPECT_EQ(ann.ask(46, {{"type_clsst", "global_film"}, {"moi", "1"}})["rating_cine_moi"], "11100");
+    Client eve{server};
+    eve.logIn({{"invite", "1"}});
+    EXPECT_EQ(eve.ask(46, {{"type_clsst", "global_film"}, {"adv", "1"}})["tab_joueurs"], Json::object())
+        << "no opponent yet";
     EXPECT_EQ(bob.ask(46, {{"type_clsst", "global_film"}, {"moi", "1"}})["tab_joueurs"].size(), 8U);
     EXPECT_EQ(bob.ask(46, {{"type_clsst", "global_tv"}})["rang_moi"], "0");
 }
