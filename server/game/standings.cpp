@@ -39,6 +39,8 @@ Standings::Order& Standings::order(Category category, Period period) {
     const auto key = std::pair(category, period.start);
     if (const auto found = _orders.find(key); found != _orders.end())
         return found->second;
+    // One period of each category is kept: the one asked for last, which is the current one but for a moment.
+    std::erase_if(_orders, [&](const auto& kept) { return kept.first.first == category; });
     Order& made = _orders[key];
     for (const Row& row : _database.run("SELECT player, points FROM standings WHERE category = ? AND period = ?",
                                         {static_cast<int>(category), period.start}))
