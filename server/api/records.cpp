@@ -65,7 +65,7 @@ Json playerList(Call& call, const std::vector<PlayerId>& ids) {
     const MessengerView messenger(call);
     Json list = Json::array();
     list.get_ref<Json::array_t&>().reserve(ids.size());
-    for (const Player& other : call.game.players.get(ids))
+    for (const Player& other : call.game.players.shown(ids))
         list.push_back(record(call, other, messenger));
     return list;
 }
