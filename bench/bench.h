@@ -26,6 +26,8 @@ void measureMemoryGrowth(Bench& bench);
 void measureServer(Bench& bench);
 // A bystander's posts while hostile clients run every attack that we know of, and the server's memory after them.
 void measureServerUnderAttack(Bench& bench);
+// The same costs once every player has played a week of duels, and that of a ranking.
+void measureServerWithHistory(Bench& bench);
 
 // Each from the lobby and back to it.
 void measureSceneChanges(Bench& bench, Session& session);

@@ -128,6 +128,7 @@ void measureServer(Bench& bench) {
     add("lobby post", &Costs::lobby);
     add("affinity list", &Costs::affinity);
     add("house turn", &Costs::houseTurn);
+    measureServerWithHistory(bench);
 }
 
 namespace {

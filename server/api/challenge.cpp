@@ -58,9 +58,14 @@ PlayerId chosenOpponent(Call& call, const std::string& code) {
     return drawn.value().id;
 }
 
+// Another session of the same player may have replaced the match since this one was dealt it: a turn that names its
+// match lands there or nowhere, never on questions that its player did not hear.
 Match awaitingMe(Call& call, const Parameters& in) {
-    const auto match = call.game.matches.openBetween(call.me.id, call.rival(in.text("code_adv")));
-    require(match.has_value(), Error::CancelledMatch);
+    Matches& matches = call.game.matches;
+    const PlayerId rival = call.rival(in.text("code_adv"));
+    const auto match =
+        in.has("id_defi") ? matches.openWithId(in.integer("id_defi")) : matches.openBetween(call.me.id, rival);
+    require(match && match->rivalOf(call.me.id) == rival && match->rivalOf(rival) == call.me.id, Error::CancelledMatch);
     require(match->toPlay() == call.me.id, Error::NotYourTurn);
     return match.value();
 }

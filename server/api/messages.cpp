@@ -1,4 +1,5 @@
 #include "server/api/handlers.h"
+#include "server/api/names.h"
 #include "server/api/records.h"
 #include "server/api/validation.h"
 
@@ -28,7 +29,7 @@ Json conversation(Call& call, const Parameters& in) {
 }
 
 Json sendMessage(Call& call, const Parameters& in) {
-    const std::string text = in.text("msg");
+    const std::string text = withoutOverrides(in.text("msg"));
     require(!text.empty() && characterCount(text) <= longestMessage, Error::BadMessage);
     call.game.messenger.send(call.me, call.otherPlayer(in.text("code_adv")), text);
     return noPayload();

@@ -4,11 +4,18 @@
 
 namespace server {
 
-// A name as a player typed it, without its invisible characters, with one plain space wherever it had spaces, and
-// none at either end.
+// A name as a player typed it, without the characters that take no room, with one plain space wherever it had spaces,
+// and none at either end. Bidirectional overrides stay, for holdsForbiddenCharacter() to find.
 std::string cleanName(const std::string& text);
 
-// Whether it would pass for a house player's name, whatever the letter case, accents, look-alike letters and spacing.
+// Controls, bidirectional overrides, non-characters and private-use characters, which no name may hold.
+bool holdsForbiddenCharacter(const std::string& text);
+
+// Whether it would pass for a house player's name, as typed or in capitals, whatever its accents, look-alike letters
+// and spacing.
 bool readsLikeHouseName(const std::string& text);
+
+// A message without NUL and without the bidirectional overrides that would turn the text shown after it.
+std::string withoutOverrides(const std::string& text);
 
 } // namespace server

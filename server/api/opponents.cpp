@@ -2,9 +2,6 @@
 #include "server/api/records.h"
 
 #include <algorithm>
-#include <cmath>
-#include <map>
-#include <numeric>
 #include <set>
 
 namespace server::requests {
@@ -12,20 +9,8 @@ namespace {
 
 constexpr std::size_t mostAffinityPlayers = 15;
 
-// How much a player cares for each playlist. Never zero, so that a newcomer resembles everybody somewhat.
-std::vector<double> weightsOf(const Catalogue& catalogue, const std::string& profile) {
-    const std::vector<Interest> interests = interestsIn(profile);
-    std::vector<double> weights;
-    for (const Playlist& playlist : catalogue.playlists()) {
-        const auto found = std::ranges::find(interests, playlist.code, &Interest::playlist);
-        weights.push_back(found == interests.end() ? 1.0
-                                                   : 1 + std::sqrt(found->experience) + (found->favourite ? 4 : 0));
-    }
-    return weights;
-}
-
 std::vector<double> interests(Game& game, PlayerId player) {
-    return weightsOf(game.catalogue, game.tastes.profileOf(player));
+    return sharesOf(game.catalogue, game.tastes.profileOf(player));
 }
 
 // Whom the player cannot challenge now: himself, those with whom he has a match open, and those in a block of matches
@@ -39,42 +24,17 @@ std::set<PlayerId> unavailableTo(Game& game, PlayerId player) {
     return unavailable;
 }
 
-// The share of their interests that two players have in common, in whole percent: the game would read a decimal
-// point according to the player's country.
-std::int64_t compatibility(const std::vector<double>& mine, const std::vector<double>& theirs) {
-    const double myTotal = std::reduce(mine.begin(), mine.end());
-    const double theirTotal = std::reduce(theirs.begin(), theirs.end());
-    double shared = 0;
-    for (std::size_t i = 0; i < mine.size(); ++i)
-        shared += std::min(mine[i] / myTotal, theirs[i] / theirTotal);
-    return std::lround(100 * shared);
-}
-
 } // namespace
 
 // Only players who can be challenged now are offered, the closest first, and of those as close the senior first.
-// Players who care alike are weighed once, as a group.
 Json affinityPlayers(Call& call, const Parameters&) {
     Game& game = call.game;
-    const auto mine = interests(game, call.me.id);
-    std::map<std::int64_t, std::vector<std::string>, std::greater<>> profilesByPercent;
-    for (const Tastes::Group& group : game.tastes.groups())
-        profilesByPercent[compatibility(mine, weightsOf(game.catalogue, group.profile))].push_back(group.profile);
-
     const std::set<PlayerId> unavailable = unavailableTo(game, call.me.id);
     const auto enough = static_cast<std::int64_t>(mostAffinityPlayers + unavailable.size());
     std::vector<PlayerId> closest;
-    for (const auto& [percent, profiles] : profilesByPercent) {
-        std::vector<PlayerId> asClose;
-        for (const std::string& profile : profiles)
-            std::ranges::copy(game.tastes.members(profile, enough), std::back_inserter(asClose));
-        std::ranges::sort(asClose);
-        for (const PlayerId id : asClose)
-            if (closest.size() < mostAffinityPlayers && !unavailable.contains(id))
-                closest.push_back(id);
-        if (closest.size() == mostAffinityPlayers)
-            break;
-    }
+    for (const PlayerId id : game.tastes.closestTo(game.tastes.profileOf(call.me.id), enough))
+        if (closest.size() < mostAffinityPlayers && !unavailable.contains(id))
+            closest.push_back(id);
     return {
         {"seuil", "1"}, {"tab_joueurs", playerList(call, closest)}, {"solde", digits(game.players.gold(call.me.id))}};
 }

@@ -176,10 +176,12 @@ bool isRepeatable(const Post& post, const Json& batch) {
 }
 
 // An answer may hold a session token, so it is kept sealed with the post, which is not kept: only the same post can
-// read it again.
+// read it again. A sign-up without a token or an installation id holds nothing unguessable but its password, so both
+// the look-up and the seal take the server's key too: whoever reads the folder cannot try guesses against them.
 std::string answerOnce(Game& game, const Post& post, const Json& batch) {
     Database& database = game.database;
-    const std::string sent = post.token + '\n' + post.installation + '\n' + post.counter + '\n' + post.batch;
+    const std::string sent = keyedFingerprint(game.key, "post\n" + post.token + '\n' + post.installation + '\n' +
+                                                            post.counter + '\n' + post.batch);
     const std::string key = fingerprint(sent);
     database.run("DELETE FROM replies WHERE until < ?", {now()});
     for (const std::string& sealed : database.texts("SELECT sealed FROM replies WHERE key = ?", {key}))

@@ -2,34 +2,51 @@
 #include "server/api/records.h"
 
 #include <algorithm>
+#include <map>
 
 namespace server::requests {
 namespace {
 
 constexpr std::int64_t rowsPerPage = 50;
 
-// From 1; 0 for a player who is not ranked.
-std::int64_t rankOf(const std::vector<Standing>& standings, PlayerId player) {
-    const auto found = std::ranges::find(standings, player, &Standing::player);
-    return found == standings.end() ? 0 : found - standings.begin() + 1;
+Category categoryAsked(const Parameters& in) {
+    return in.text("type_clsst") == "global_tv" ? Category::Series : Category::Film;
 }
 
-std::int64_t myPoints(Call& call, Category category) {
-    const auto standings = call.game.standings.ranking(category, call.game.calendar.current());
-    const std::int64_t rank = rankOf(standings, call.me.id);
-    return rank == 0 ? 0 : standings[rank - 1].points;
+// The whole ranking, or only me among my opponents, which is then all there.
+struct Ranking {
+    std::int64_t myRank;
+    std::vector<Standing> among;
+    bool versus;
+};
+
+Ranking askedRanking(Call& call, Category category, Period period, bool versus) {
+    Standings& standings = call.game.standings;
+    if (!versus)
+        return {standings.rankOf(category, period, call.me.id), {}, false};
+    std::vector<PlayerId> players = standings.lastRivals(call.me.id);
+    players.push_back(call.me.id);
+    Ranking ranking{0, standings.among(category, period, players), true};
+    const auto mine = std::ranges::find(ranking.among, call.me.id, &Standing::player);
+    ranking.myRank = mine == ranking.among.end() ? 0 : mine - ranking.among.begin() + 1;
+    return ranking;
 }
 
-std::vector<Standing> askedRanking(Call& call, const Parameters& in, Period period) {
-    const Category category = in.text("type_clsst") == "global_tv" ? Category::Series : Category::Film;
-    auto standings = call.game.standings.ranking(category, period);
-    if (in.flag("adv")) {
-        const auto rivals = call.game.standings.lastRivals(call.me.id);
-        std::erase_if(standings, [&](const Standing& standing) {
-            return standing.player != call.me.id && std::ranges::count(rivals, standing.player) == 0;
-        });
+// Where each player stood when the day began, among those players only when the ranking is among my opponents.
+std::map<PlayerId, std::int64_t> ranksThisMorning(Call& call, Category category, const Ranking& ranking,
+                                                  const std::vector<Standing>& shown) {
+    std::vector<PlayerId> players;
+    std::ranges::transform(ranking.versus ? ranking.among : shown, std::back_inserter(players), &Standing::player);
+    auto ranks = call.game.standings.ranksThisMorning(category, players);
+    if (ranking.versus) {
+        std::vector<std::pair<std::int64_t, PlayerId>> order;
+        for (const auto& [player, rank] : ranks)
+            order.emplace_back(rank, player);
+        std::ranges::sort(order);
+        for (std::int64_t position = 1; const auto& [rank, player] : order)
+            ranks[player] = position++;
     }
-    return standings;
+    return ranks;
 }
 
 // The game's arrows: 1 up, 2 level, -1 down.
@@ -62,30 +79,44 @@ Json summary(const std::vector<Rivalry>& rivalries) {
 } // namespace
 
 Json ranking(Call& call, const Parameters& in) {
+    Standings& standings = call.game.standings;
     const Period period = call.game.calendar.current();
-    const auto standings = askedRanking(call, in, period);
-    const auto yesterday = askedRanking(call, in, {period.start, now() - day});
-    const std::int64_t myRank = rankOf(standings, call.me.id);
-    const std::int64_t centre = in.flag("moi") ? myRank : 0;
-    const std::int64_t last = std::min(std::max(centre + rowsPerPage / 2, rowsPerPage), std::ssize(standings));
+    const Category category = categoryAsked(in);
+    const Ranking asked = askedRanking(call, category, period, in.flag("adv"));
+    const std::int64_t centre = in.flag("moi") ? asked.myRank : 0;
+    const std::int64_t wanted = std::max(centre + rowsPerPage / 2, rowsPerPage);
+    const std::int64_t last =
+        std::min(wanted, asked.versus ? std::ssize(asked.among) : standings.rankedCount(category, period, wanted));
+    const std::int64_t first = std::max<std::int64_t>(1, last - rowsPerPage + 1);
+    const std::vector<Standing> shown = asked.versus
+                                            ? std::vector(asked.among.begin() + (first - 1), asked.among.begin() + last)
+                                            : standings.page(category, period, first, last - first + 1);
+    const auto earlier = ranksThisMorning(call, category, asked, shown);
 
+    std::vector<PlayerId> players;
+    std::ranges::transform(shown, std::back_inserter(players), &Standing::player);
+    Json records = playerList(call, players);
     Json rows = Json::object();
-    for (std::int64_t rank = std::max<std::int64_t>(1, last - rowsPerPage + 1); rank <= last; ++rank) {
-        const Standing& standing = standings[rank - 1];
-        Json row = playerRecord(call, call.game.players.get(standing.player));
-        row.update({{"rang", digits(rank)},
-                    {"rating_adv", digits(standing.points)},
-                    {"evo", progression(rank, rankOf(yesterday, standing.player))}});
-        rows[digits(rank)] = row;
+    // Its keys are constant, so growing it would copy every row made so far.
+    rows.get_ref<Json::object_t&>().reserve(shown.size());
+    for (std::int64_t rank = first; const Standing& standing : shown) {
+        const auto before = earlier.find(standing.player);
+        Json& row = records[rank - first];
+        row["rang"] = digits(rank);
+        row["rating_adv"] = digits(standing.points);
+        row["evo"] = progression(rank, before == earlier.end() ? 0 : before->second);
+        rows[digits(rank++)] = std::move(row);
     }
-    return {{"tab_joueurs", rows},
-            {"rang_moi", digits(myRank)},
-            {"rating_cine_moi", digits(myPoints(call, Category::Film))},
-            {"rating_tv_moi", digits(myPoints(call, Category::Series))},
-            {"dh_clsst", formatTime(now())},
-            // The ranking is live; a minute is the shortest interval that the game can show.
-            {"freq", "0"},
-            {"freqm", "1"}};
+    Json payload{{"tab_joueurs", nullptr},
+                 {"rang_moi", digits(asked.myRank)},
+                 {"rating_cine_moi", digits(standings.pointsOf(Category::Film, period, call.me.id))},
+                 {"rating_tv_moi", digits(standings.pointsOf(Category::Series, period, call.me.id))},
+                 {"dh_clsst", formatTime(now())},
+                 // The ranking is live; a minute is the shortest interval that the game can show.
+                 {"freq", "0"},
+                 {"freqm", "1"}};
+    payload["tab_joueurs"] = std::move(rows);
+    return payload;
 }
 
 Json periods(Call& call, const Parameters& in) {

@@ -2,40 +2,71 @@
 
 #include "server/api/stores.h"
 
+#include <map>
+
 namespace server {
 namespace {
 
-// The game packs the state of a conversation and its unread count into one number.
-std::int64_t messengerState(Call& call, const Player& other) {
-    constexpr int noMessenger = -996, switchedOff = -997, blockedByMe = -998, blocksMe = -999;
-    Messenger& messenger = call.game.messenger;
-    if (other.id == nobody)
-        return noMessenger;
-    if (messenger.block(call.me.id, other.id) != Block::None)
-        return blockedByMe;
-    if (!other.messengerOn)
-        return switchedOff;
-    if (messenger.block(other.id, call.me.id) != Block::None)
-        return blocksMe;
-    return messenger.unreadFrom(call.me.id, other.id);
+// What the caller's messenger says of the others, read once for a whole list.
+struct MessengerView {
+    std::map<PlayerId, Block> blockedByMe;
+    std::map<PlayerId, Block> blockingMe;
+    std::map<PlayerId, std::int64_t> unread;
+
+    explicit MessengerView(Call& call)
+        : blockedByMe(call.game.messenger.blocksBy(call.me.id)), blockingMe(call.game.messenger.blocksOf(call.me.id)),
+          unread(call.game.messenger.unreadBySender(call.me.id)) {}
+
+    // The game packs the state of a conversation and its unread count into one number.
+    std::int64_t stateWith(const Player& other) const {
+        constexpr int noMessenger = -996, switchedOff = -997, blockedByMe = -998, blocksMe = -999;
+        if (other.id == nobody)
+            return noMessenger;
+        if (blocks(this->blockedByMe, other.id))
+            return blockedByMe;
+        if (!other.messengerOn)
+            return switchedOff;
+        if (blocks(blockingMe, other.id))
+            return blocksMe;
+        const auto found = unread.find(other.id);
+        return found == unread.end() ? 0 : found->second;
+    }
+
+    static bool blocks(const std::map<PlayerId, Block>& levels, PlayerId other) {
+        const auto found = levels.find(other);
+        return found != levels.end() && found->second != Block::None;
+    }
+};
+
+// With room for the few fields that some lists add, as growing it copies what it holds.
+Json record(Call& call, const Player& other, const MessengerView& messenger) {
+    constexpr std::size_t fields = 7, added = 3;
+    Json record = Json::object();
+    auto& members = record.get_ref<Json::object_t&>();
+    members.reserve(fields + added);
+    const std::string name = nameSeenIn(other, call.me.language);
+    members.emplace_back("code_adv", other.code);
+    members.emplace_back("idfb_adv", other.facebookId);
+    members.emplace_back("nom_adv", name);
+    members.emplace_back("pseudo_adv", name);
+    members.emplace_back("pays_adv", other.country);
+    members.emplace_back("avatar_adv", other.avatar);
+    members.emplace_back("msg", digits(messenger.stateWith(other)));
+    return record;
 }
 
 } // namespace
 
 Json playerRecord(Call& call, const Player& other) {
-    return {{"code_adv", other.code},
-            {"idfb_adv", other.facebookId},
-            {"nom_adv", nameSeenIn(other, call.me.language)},
-            {"pseudo_adv", nameSeenIn(other, call.me.language)},
-            {"pays_adv", other.country},
-            {"avatar_adv", other.avatar},
-            {"msg", digits(messengerState(call, other))}};
+    return record(call, other, MessengerView(call));
 }
 
 Json playerList(Call& call, const std::vector<PlayerId>& ids) {
+    const MessengerView messenger(call);
     Json list = Json::array();
-    for (const PlayerId id : ids)
-        list.push_back(playerRecord(call, call.game.players.get(id)));
+    list.get_ref<Json::array_t&>().reserve(ids.size());
+    for (const Player& other : call.game.players.shown(ids))
+        list.push_back(record(call, other, messenger));
     return list;
 }
 

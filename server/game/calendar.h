@@ -33,6 +33,10 @@ public:
     Period current() const { return periodAt(now()); }
     Period previous() const { return periodAt(now() - _length); }
 
+    // A period starts at the origin plus a whole number of lengths.
+    Time origin() const { return _origin; }
+    Time length() const { return _length; }
+
 private:
     Time _origin;
     Time _length;

@@ -37,9 +37,9 @@ struct Game {
     const std::string key;
     Calendar calendar;
     Players players{database};
-    Matches matches{database, catalogue, players, random};
-    Standings standings{database};
-    Tastes tastes{database};
+    Standings standings{database, calendar};
+    Matches matches{database, catalogue, players, standings, random};
+    Tastes tastes{database, catalogue};
     Messenger messenger{database};
     House house;
 };

@@ -56,8 +56,10 @@ House::House(Game& game, std::chrono::milliseconds delay) : _game(game), _delay(
 }
 
 void House::catchUp() {
+    const Period period = _game.calendar.current();
+    const auto members = std::ssize(_members);
     for (const Category category : {Category::Film, Category::Series})
-        if (_game.standings.ranking(category, _game.calendar.current()).size() < _members.size())
+        if (_game.standings.rankedCount(category, period, members) < members)
             playExhibition(category);
 
     const Time due = now() - _delay.count();

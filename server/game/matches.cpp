@@ -33,8 +33,9 @@ const std::string awaits = "((stage = " + code(Stage::FirstTurn) +
 
 } // namespace
 
-Matches::Matches(Database& database, const Catalogue& catalogue, Players& players, std::mt19937& random)
-    : _database(database), _catalogue(catalogue), _players(players), _random(random) {
+Matches::Matches(Database& database, const Catalogue& catalogue, Players& players, Standings& standings,
+                 std::mt19937& random)
+    : _database(database), _catalogue(catalogue), _players(players), _standings(standings), _random(random) {
     _database.run("INSERT INTO experience SELECT player, playlist, max(xp) FROM turns JOIN matches ON id = match "
                   "WHERE NOT EXISTS (SELECT 1 FROM experience) GROUP BY player, playlist");
 }
@@ -59,14 +60,18 @@ void Matches::play(const Match& match, std::vector<Answer> answers) {
     _database.run("INSERT INTO turns VALUES (?, ?, ?, ?, ?)",
                   {match.id, player, json(answers).dump(), score, newExperience});
     _database.run("INSERT OR REPLACE INTO experience VALUES (?, ?, ?)", {player, match.playlist, newExperience});
-    refreshProfile(_database, player);
+    refreshProfile(_database, _catalogue, player);
 
     if (match.stage == Stage::FirstTurn) {
         moveTo(match, match.opponent == nobody ? Stage::Finished : Stage::SecondTurn);
         return;
     }
-    moveTo(match, Stage::Finished);
+    const Time finished = moveTo(match, Stage::Finished);
     const std::int64_t challengerScore = turn(match, match.challenger).value().score;
+    const auto category =
+        static_cast<Category>(_database.integer("SELECT category FROM matches WHERE id = ?", {match.id}));
+    _standings.add(category, finished, match.challenger, challengerScore);
+    _standings.add(category, finished, match.opponent, score);
     _players.addGold(match.challenger, challengerScore > score ? goldForWin : goldOtherwise);
     _players.addGold(match.opponent, score > challengerScore ? goldForWin : goldOtherwise);
 }
@@ -93,6 +98,11 @@ std::vector<Match> Matches::playedBy(PlayerId player, int limit) {
 
 std::optional<Match> Matches::openBetween(PlayerId one, PlayerId other) {
     return latestBetween(one, other, isOpen);
+}
+
+std::optional<Match> Matches::openWithId(std::int64_t id) {
+    const auto found = select("id = ?1 AND " + isOpen, {id}, 1);
+    return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
 std::optional<Match> Matches::lastPlayed(PlayerId player, PlayerId rival) {
@@ -140,9 +150,10 @@ std::optional<Match> Matches::latestBetween(PlayerId player, PlayerId rival, con
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
-void Matches::moveTo(const Match& match, Stage stage) {
-    _database.run("UPDATE matches SET stage = ?, changed_at = ? WHERE id = ?",
-                  {static_cast<int>(stage), now(), match.id});
+Time Matches::moveTo(const Match& match, Stage stage) {
+    const Time at = now();
+    _database.run("UPDATE matches SET stage = ?, changed_at = ? WHERE id = ?", {static_cast<int>(stage), at, match.id});
+    return at;
 }
 
 } // namespace server

@@ -3,6 +3,7 @@
 #include "server/game/calendar.h"
 #include "server/game/players.h"
 #include "server/game/quiz.h"
+#include "server/game/standings.h"
 
 namespace server {
 
@@ -37,7 +38,8 @@ public:
     static constexpr int goldOtherwise = 5;
 
     // Fills in what an earlier version did not keep.
-    Matches(Database& database, const Catalogue& catalogue, Players& players, std::mt19937& random);
+    Matches(Database& database, const Catalogue& catalogue, Players& players, Standings& standings,
+            std::mt19937& random);
 
     Match start(PlayerId challenger, PlayerId opponent, const Playlist& playlist);
 
@@ -52,6 +54,7 @@ public:
     std::vector<Match> dueFrom(PlayerId player, Time until);
     std::vector<Match> playedBy(PlayerId player, int limit);
     std::optional<Match> openBetween(PlayerId one, PlayerId other);
+    std::optional<Match> openWithId(std::int64_t id);
     std::optional<Match> lastPlayed(PlayerId player, PlayerId rival);
     std::optional<Match> lastFinished(PlayerId player, PlayerId rival);
 
@@ -61,11 +64,12 @@ public:
 private:
     std::vector<Match> select(const std::string& condition, Database::Values values, int limit = -1);
     std::optional<Match> latestBetween(PlayerId player, PlayerId rival, const std::string& condition);
-    void moveTo(const Match& match, Stage stage);
+    Time moveTo(const Match& match, Stage stage); // when
 
     Database& _database;
     const Catalogue& _catalogue;
     Players& _players;
+    Standings& _standings;
     std::mt19937& _random;
 };
 

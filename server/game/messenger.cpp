@@ -58,6 +58,28 @@ Block Messenger::block(PlayerId player, PlayerId other) {
         _database.integer("SELECT level FROM blocks WHERE player = ? AND other = ?", {player, other}));
 }
 
+std::map<PlayerId, Block> Messenger::blocksBy(PlayerId player) {
+    std::map<PlayerId, Block> found;
+    for (const Row& row : _database.run("SELECT other, level FROM blocks WHERE player = ?", {player}))
+        found[row.integer(0)] = static_cast<Block>(row.integer(1));
+    return found;
+}
+
+std::map<PlayerId, Block> Messenger::blocksOf(PlayerId player) {
+    std::map<PlayerId, Block> found;
+    for (const Row& row : _database.run("SELECT player, level FROM blocks WHERE other = ?", {player}))
+        found[row.integer(0)] = static_cast<Block>(row.integer(1));
+    return found;
+}
+
+std::map<PlayerId, std::int64_t> Messenger::unreadBySender(PlayerId reader) {
+    std::map<PlayerId, std::int64_t> found;
+    for (const Row& row : _database.run(
+             "SELECT sender, count(*) FROM messages WHERE recipient = ? AND unread GROUP BY sender", {reader}))
+        found[row.integer(0)] = row.integer(1);
+    return found;
+}
+
 bool Messenger::eitherBlocks(PlayerId one, PlayerId other, Block level) {
     return block(one, other) >= level || block(other, one) >= level;
 }

@@ -3,6 +3,8 @@
 #include "server/game/calendar.h"
 #include "server/game/players.h"
 
+#include <map>
+
 namespace server {
 
 struct Message {
@@ -40,6 +42,10 @@ public:
 
     void setBlock(PlayerId player, PlayerId other, Block level);
     Block block(PlayerId player, PlayerId other);
+    // Everyone whom that player blocks, and everyone who blocks him.
+    std::map<PlayerId, Block> blocksBy(PlayerId player);
+    std::map<PlayerId, Block> blocksOf(PlayerId player);
+    std::map<PlayerId, std::int64_t> unreadBySender(PlayerId reader);
     bool eitherBlocks(PlayerId one, PlayerId other, Block level);
     // Those who block that player, or whom he blocks, at that level or above.
     std::vector<PlayerId> blockedWith(PlayerId player, Block level);

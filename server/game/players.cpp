@@ -1,5 +1,7 @@
 #include "server/game/players.h"
 
+#include <map>
+
 #include "server/game/refusal.h"
 #include "server/store/secrets.h"
 
@@ -66,6 +68,31 @@ Player Players::get(PlayerId id) {
     Player ghost;
     ghost.code = "0";
     return ghost;
+}
+
+std::vector<Player> Players::shown(const std::vector<PlayerId>& ids) {
+    std::string list = "[";
+    for (const PlayerId id : ids)
+        list += (list.size() == 1 ? "" : ",") + std::to_string(id);
+    std::map<PlayerId, Player> found;
+    for (const Row& row : _database.run("SELECT id, code, house, facebook_id, name, country, avatar, messenger_on "
+                                        "FROM players WHERE id IN (SELECT value FROM json_each(?))",
+                                        {list + "]"})) {
+        Player& player = found[row.integer(0)];
+        player.id = row.integer(0);
+        player.code = row.text(1);
+        player.house = row.integer(2) != 0;
+        player.facebookId = row.text(3);
+        player.name = row.text(4);
+        player.country = row.text(5);
+        player.avatar = row.text(6);
+        player.messengerOn = row.integer(7) != 0;
+    }
+    std::vector<Player> players;
+    players.reserve(ids.size());
+    for (const PlayerId id : ids)
+        players.push_back(id == nobody ? get(nobody) : found.at(id));
+    return players;
 }
 
 std::optional<Player> Players::named(const std::string& codeOrFacebookId) {

@@ -47,6 +47,9 @@ public:
 
     // `nobody` gives a nameless player with the code "0".
     Player get(PlayerId id);
+    // In the order of the ids, all of which exist: only what others see of them (code, Facebook id, name, country,
+    // avatar and messenger switch), for lists.
+    std::vector<Player> shown(const std::vector<PlayerId>& ids);
 
     // The game names an opponent by his code or by his Facebook id; the two never look alike.
     std::optional<Player> named(const std::string& codeOrFacebookId);

@@ -1,15 +1,123 @@
 #include "server/game/standings.h"
 
 namespace server {
+namespace {
 
-std::vector<Standing> Standings::ranking(Category category, Period period) {
+std::string placeholders(std::size_t count) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i)
+        list += i == 0 ? "?" : ", ?";
+    return list;
+}
+
+std::vector<Standing> standingsIn(const std::vector<Row>& rows) {
     std::vector<Standing> standings;
-    for (const Row& row : _database.run("SELECT player, sum(score) AS points FROM outcomes "
-                                        "WHERE category = ? AND at >= ? AND at < ? "
-                                        "GROUP BY player ORDER BY points DESC, player",
-                                        {static_cast<int>(category), period.start, period.end}))
+    for (const Row& row : rows)
         standings.push_back({row.integer(0), row.integer(1)});
     return standings;
+}
+
+} // namespace
+
+// Temporary tables belong to the connection, so they are made again from the duels at each start, whatever the
+// length of the periods has become.
+Standings::Standings(Database& database, const Calendar& calendar) : _database(database), _calendar(calendar) {
+    _database.run("CREATE TEMP TABLE standings (category INTEGER, period INTEGER, player INTEGER, "
+                  "points INTEGER NOT NULL, PRIMARY KEY (category, period, player))");
+    // The day's first ranking keeps the ranks as they stood when the day began, to tell who went up or down since.
+    _database.run("CREATE TEMP TABLE morning_ranks (category INTEGER, period INTEGER, day INTEGER, player INTEGER, "
+                  "rank INTEGER NOT NULL, PRIMARY KEY (category, player))");
+    _database.run("CREATE TEMP TABLE mornings (category INTEGER PRIMARY KEY, period INTEGER, day INTEGER)");
+    _database.run("INSERT INTO standings SELECT category, at - ((at - ?1) % ?2 + ?2) % ?2, player, sum(score) "
+                  "FROM outcomes GROUP BY 1, 2, 3",
+                  {_calendar.origin(), _calendar.length()});
+    _database.onUndo([this] { _orders.clear(); });
+}
+
+// Higher points first, then the senior player.
+Standings::Order& Standings::order(Category category, Period period) {
+    const auto key = std::pair(category, period.start);
+    if (const auto found = _orders.find(key); found != _orders.end())
+        return found->second;
+    // One period of each category is kept: the one asked for last, which is the current one but for a moment.
+    std::erase_if(_orders, [&](const auto& kept) { return kept.first.first == category; });
+    Order& made = _orders[key];
+    for (const Row& row : _database.run("SELECT player, points FROM standings WHERE category = ? AND period = ?",
+                                        {static_cast<int>(category), period.start}))
+        made.insert({-row.integer(1), row.integer(0)});
+    return made;
+}
+
+void Standings::add(Category category, Time finished, PlayerId player, std::int64_t points) {
+    const Period period = _calendar.periodAt(finished);
+    if (const auto kept = _orders.find({category, period.start}); kept != _orders.end()) {
+        const auto earlier =
+            _database.run("SELECT points FROM standings WHERE category = ? AND period = ? AND player = ?",
+                          {static_cast<int>(category), period.start, player});
+        const std::int64_t before = earlier.empty() ? 0 : earlier[0].integer(0);
+        if (!earlier.empty())
+            kept->second.erase({-before, player});
+        kept->second.insert({-(before + points), player});
+    }
+    _database.run("INSERT INTO standings VALUES (?, ?, ?, ?) "
+                  "ON CONFLICT DO UPDATE SET points = points + excluded.points",
+                  {static_cast<int>(category), _calendar.periodAt(finished).start, player, points});
+}
+
+std::int64_t Standings::rankedCount(Category category, Period period, std::int64_t atMost) {
+    return std::min(static_cast<std::int64_t>(order(category, period).size()), atMost);
+}
+
+std::vector<Standing> Standings::page(Category category, Period period, std::int64_t firstRank, std::int64_t count) {
+    const Order& ranked = order(category, period);
+    std::vector<Standing> standings;
+    for (auto at = ranked.find_by_order(firstRank - 1); at != ranked.end() && std::ssize(standings) < count; ++at)
+        standings.push_back({at->second, -at->first});
+    return standings;
+}
+
+std::vector<Standing> Standings::among(Category category, Period period, const std::vector<PlayerId>& players) {
+    Database::Values values{static_cast<int>(category), period.start};
+    values.insert(values.end(), players.begin(), players.end());
+    return standingsIn(_database.run("SELECT player, points FROM standings WHERE category = ? AND period = ? "
+                                     "AND player IN (" +
+                                         placeholders(players.size()) + ") ORDER BY points DESC, player",
+                                     values));
+}
+
+std::int64_t Standings::rankOf(Category category, Period period, PlayerId player) {
+    const auto points = _database.run("SELECT points FROM standings WHERE category = ? AND period = ? AND player = ?",
+                                      {static_cast<int>(category), period.start, player});
+    if (points.empty())
+        return 0;
+    return 1 + static_cast<std::int64_t>(order(category, period).order_of_key({-points[0].integer(0), player}));
+}
+
+std::int64_t Standings::pointsOf(Category category, Period period, PlayerId player) {
+    return _database.integer("SELECT points FROM standings WHERE category = ? AND period = ? AND player = ?",
+                             {static_cast<int>(category), period.start, player});
+}
+
+std::map<PlayerId, std::int64_t> Standings::ranksThisMorning(Category category, const std::vector<PlayerId>& players) {
+    const Period period = _calendar.current();
+    const Time morning = std::max(period.start, now() - now() % day);
+    const Database::Values kept{static_cast<int>(category), period.start, morning};
+    if (_database.integer("SELECT count(*) FROM mornings WHERE category = ? AND period = ? AND day = ?", kept) == 0) {
+        _database.run("DELETE FROM morning_ranks WHERE category = ?", {static_cast<int>(category)});
+        _database.run("INSERT INTO morning_ranks SELECT ?1, ?2, ?3, player, "
+                      "row_number() OVER (ORDER BY sum(score) DESC, player) FROM outcomes "
+                      "WHERE category = ?1 AND at >= ?2 AND at < ?3 GROUP BY player",
+                      kept);
+        _database.run("INSERT OR REPLACE INTO mornings VALUES (?, ?, ?)", kept);
+    }
+    Database::Values values{static_cast<int>(category)};
+    values.insert(values.end(), players.begin(), players.end());
+    std::map<PlayerId, std::int64_t> ranks;
+    for (const Row& row : _database.run("SELECT player, rank FROM morning_ranks WHERE category = ? AND player IN (" +
+                                            placeholders(players.size()) + ")",
+                                        values))
+        ranks[row.integer(0)] = row.integer(1);
+    return ranks;
 }
 
 std::vector<Rivalry> Standings::rivalries(PlayerId player, Period period) {

@@ -3,6 +3,11 @@
 #include "server/game/calendar.h"
 #include "server/game/players.h"
 
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+
+#include <map>
+
 namespace server {
 
 struct Standing {
@@ -20,12 +25,25 @@ struct Rivalry {
 };
 
 // What the finished duels add up to. A duel counts in the period in which its second turn was played.
+// Rankings are by total score, and the senior player wins a tie. Each period's totals are summed up once, when the
+// server starts, and then kept as duels finish, so that reading a rank costs the same however many have played.
 class Standings {
 public:
-    explicit Standings(Database& database) : _database(database) {}
+    Standings(Database& database, const Calendar& calendar);
 
-    // Everyone who finished a duel of that category, by total score; the senior player wins a tie.
-    std::vector<Standing> ranking(Category category, Period period);
+    // Counts a duel of that category that finished at that time.
+    void add(Category category, Time finished, PlayerId player, std::int64_t points);
+
+    std::int64_t rankedCount(Category category, Period period, std::int64_t atMost);
+    // From that rank, which counts from 1.
+    std::vector<Standing> page(Category category, Period period, std::int64_t firstRank, std::int64_t count);
+    // Of those players, the ranked ones in their order.
+    std::vector<Standing> among(Category category, Period period, const std::vector<PlayerId>& players);
+    // From 1; 0 for a player who is not ranked.
+    std::int64_t rankOf(Category category, Period period, PlayerId player);
+    std::int64_t pointsOf(Category category, Period period, PlayerId player);
+    // The ranks of those players in the current period as it stood at the start of the day, ranked players only.
+    std::map<PlayerId, std::int64_t> ranksThisMorning(Category category, const std::vector<PlayerId>& players);
 
     // The most recent rival first.
     std::vector<Rivalry> rivalries(PlayerId player, Period period);
@@ -34,7 +52,15 @@ public:
     std::int64_t winsAgainst(PlayerId player, PlayerId rival, Period period);
 
 private:
+    // A period's ranking, best first, which tells a rank and finds one in a time that grows with the logarithm of
+    // its size. It mirrors the table, and is read from it again after anything is undone.
+    using Order = __gnu_pbds::tree<std::pair<std::int64_t, PlayerId>, __gnu_pbds::null_type, std::less<>,
+                                   __gnu_pbds::rb_tree_tag, __gnu_pbds::tree_order_statistics_node_update>;
+    Order& order(Category category, Period period);
+
     Database& _database;
+    const Calendar& _calendar;
+    std::map<std::pair<Category, Time>, Order> _orders;
 };
 
 } // namespace server

@@ -9,7 +9,7 @@ namespace server {
 class Tastes {
 public:
     // Gives each player of an earlier version his profile.
-    explicit Tastes(Database& database);
+    Tastes(Database& database, const Catalogue& catalogue);
 
     void setLiked(PlayerId player, const std::string& track, bool liked);
     bool likes(PlayerId player, const std::string& track);
@@ -23,24 +23,29 @@ public:
     void setFavourite(PlayerId player, const std::string& playlist, bool favourite);
     bool isFavourite(PlayerId player, const std::string& playlist);
 
-    // Players who care alike for each playlist, by the profile that they share. Few players have played much, so there
-    // are few groups however many players there are.
-    struct Group {
-        std::string profile;
-        std::int64_t size;
-    };
-    std::vector<Group> groups();
     std::string profileOf(PlayerId player);
-    // From the lowest id.
-    std::vector<PlayerId> members(const std::string& profile, std::int64_t limit);
+    // As many players whose tastes are closest to those of that profile, by compatibility() and then from the lowest
+    // id. Those who care alike share a profile, whose shares are kept as profiles change; of those, the database
+    // weighs the ones taken last, a bounded number however many have ever played.
+    std::vector<PlayerId> closestTo(const std::string& profile, std::int64_t count);
 
 private:
     Database& _database;
+    const Catalogue& _catalogue;
+    std::string _closestQuery;
 };
 
 // What a player cares for, in one text that is the same for players who care alike: "playlist:experience:favourite"
 // for each playlist that he has played or made a favourite, in the order of the codes. Kept in `players.tastes`.
-void refreshProfile(Database& database, PlayerId player);
+void refreshProfile(Database& database, const Catalogue& catalogue, PlayerId player);
+
+// The share of his interest that a player of that profile gives each playlist of the catalogue, in its order. Never
+// zero, so that a newcomer resembles everybody somewhat.
+std::vector<double> sharesOf(const Catalogue& catalogue, const std::string& profile);
+
+// The share of their interests that two players have in common, in whole percent: the game would read a decimal
+// point according to the player's country.
+std::int64_t compatibility(const std::vector<double>& mine, const std::vector<double>& theirs);
 
 struct Interest {
     std::string playlist;

@@ -12,6 +12,8 @@ namespace {
 int bindValue(sqlite3_stmt* statement, int position, const Database::Value& value) {
     if (const auto* text = std::get_if<std::string>(&value))
         return sqlite3_bind_text(statement, position, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+    if (const auto* real = std::get_if<double>(&value))
+        return sqlite3_bind_double(statement, position, *real);
     return sqlite3_bind_int64(statement, position, std::get<std::int64_t>(value));
 }
 
@@ -39,9 +41,12 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
 }
 
 sqlite3_stmt* Database::prepared(const std::string& sql) {
-    const auto known = _statements.find(sql);
-    if (known != _statements.end())
-        return known->second.get();
+    // Each text of SQL is compiled once. Lists of values make texts of their own, so there is a bound.
+    constexpr std::size_t mostStatements = 200;
+    if (const auto found = _statements.find(sql); found != _statements.end())
+        return found->second.get();
+    if (_statements.size() >= mostStatements)
+        _statements.clear();
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v3(_connection.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
     return _statements.emplace(sql, Statement(statement, sqlite3_finalize)).first->second.get();
@@ -49,7 +54,8 @@ sqlite3_stmt* Database::prepared(const std::string& sql) {
 
 std::vector<Row> Database::run(const std::string& sql, const Values& values) {
     sqlite3_stmt* statement = prepared(sql);
-    // Ready for the next run, whatever happens in this one: a statement left stepping would hold its transaction.
+    // Ready for the next run, whatever happens in this one: a statement left stepping would hold its transaction, and
+    // the bound texts are not ours to keep.
     const auto rewind = [](sqlite3_stmt* used) {
         sqlite3_reset(used);
         sqlite3_clear_bindings(used);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -28,7 +29,7 @@ private:
 // An SQLite connection. Values reach it only as bound parameters; every failure throws.
 class Database {
 public:
-    using Value = std::variant<std::int64_t, std::string>;
+    using Value = std::variant<std::int64_t, std::string, double>;
     using Values = std::vector<Value>;
 
     // Creates the file and its tables when they are missing.
@@ -43,6 +44,9 @@ public:
     std::vector<std::int64_t> integers(const std::string& sql, const Values& values = {});
     std::vector<std::string> texts(const std::string& sql, const Values& values = {});
 
+    // Called whenever atomically() undoes something, for what is kept beside the database.
+    void onUndo(std::function<void()> listener) { _undoListeners.push_back(std::move(listener)); }
+
     // Runs `work`, and undoes all that it wrote if it throws. Calls may be nested.
     template <typename Work>
     auto atomically(Work work) {
@@ -54,6 +58,8 @@ public:
         } catch (...) {
             run("ROLLBACK TO work");
             run("RELEASE work");
+            for (const auto& listener : _undoListeners)
+                listener();
             throw;
         }
     }
@@ -62,11 +68,11 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     void check(int status) const;
-    // Each text of SQL is compiled once: the server's are a few dozen, written in its code.
     sqlite3_stmt* prepared(const std::string& sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     std::unordered_map<std::string, Statement> _statements; // ended before the connection
+    std::vector<std::function<void()>> _undoListeners;
 };
 
 } // namespace server

@@ -1,3 +1,4 @@
+#include "server/store/secrets.h"
 #include "tests/server/client.h"
 
 #include <sqlite3.h>
@@ -127,20 +128,76 @@ TEST_F(Accounts, NamesAreCleanedAndNoneReadsLikeAHousePlayers) {
     const std::pair<const char*, const char*> kept[] = {
         {"  Zoé\u00A0 ", "Zoé"},
         {"Zo\u200Bé\u2066", "Zoé"},
+        {"\u2067Eve\u2069", "Eve"},
         {"Ann\u2003\u2003Lee", "Ann Lee"},
         {"Greenhouse (big)", "Greenhouse (big)"},
+        {"House (music)", "House (music)"},
+        {"Chloë Haußmann", "Chloë Haußmann"},
+        {"Ἀλέξανδρος", "Ἀλέξανδρος"},
+        {"Сергей (дом)", "Сергей (дом)"},
+        {"山田太郎", "山田太郎"},
+        {"محمد", "محمد"},
+        {"🎬 Fan 🍿", "🎬 Fan 🍿"},
+        {"Ayşe (maître)", "Ayşe (maître)"},
     };
     for (const auto& [typed, stored] : kept) {
         EXPECT_EQ(ann.errorOf(54, {{"pseudo", typed}}), 0) << typed;
         EXPECT_EQ(bob.ask(38, {{"code_joueur", ann.code}})["nom_adv"], stored) << typed;
     }
-    for (const char* name : {"Usher (house) ", "Usher (house)\u200B", "Usher (h\u043Euse)", "Usher\u00A0(House)",
-                             "\uFF35sher \uFF08h\u00F4use\uFF09", "Usher [h0use]", "\u200B\u200D", " "})
+    // The game shows "Diva (maıson)" as DIVA (MAISON), and "Usher (houſe)" as USHER (HOUSE).
+    using namespace std::string_literals;
+    const std::string refused[] = {
+        "Usher (house) ",
+        "Usher (house)\u200B",
+        "Usher (h\u043Euse)",
+        "Usher\u00A0(House)",
+        "\uFF35sher \uFF08h\u00F4use\uFF09",
+        "Usher [h0use]",
+        "Usher (ꓧꓳꓴꓢꓰ)",
+        "Usher ⟮house⟯",
+        "Usher (հouse)",
+        "Usher (hⲟuse)",
+        "Usher (𝐡𝐨𝐮𝐬𝐞)",
+        "Usher (𝒽𝑜𝓊𝓈𝑒)",
+        "Usher (hoũse)",
+        "Usher (houșe)",
+        "Usher (houſe)",
+        "Usher (housё)",
+        "Usher (hŌuse)",
+        "Diva (maıson)",
+        "Diva (mɑison)",
+        "Diva (mαison)",
+        "Diva (ⅿaison)",
+        "Diva (măison)",
+        "Diva (maĩson)",
+        "Diva (MAlSON)",
+        "Diva (m.a-i_s o n)",
+        "Usher (hou\u0483se)",
+        "Usher (h\u0951ouse)",
+        "Usher (ho\u05C4use)",
+        "Usher (h\u0363ouse)",
+        // No name may hold these, seen or not.
+        "Eve\0"s,
+        "\u202E Eve",
+        "Eve\u202D",
+        "Eve\u0085\u0090",
+        "Eve\uFDD0",
+        "Eve\uFFFF",
+        "Eve\uE000",
+        "Eve\U000F0000",
+        // Nothing to see.
+        "\u200B\u200D",
+        " ",
+        "\u3164",
+        "\u115F\u1160\uFFA0",
+        "\u180E\U0001BCA0\U000E0020",
+    };
+    for (const std::string& name : refused)
         EXPECT_EQ(ann.errorOf(54, {{"pseudo", name}}), 5) << name;
 
     Json signUp{{"mail", "eve@example.org"}, {"mdp", password}, {"pseudo", "Diva (hous\u0435)"}};
     EXPECT_EQ(Client{server}.errorOf(22, signUp), 5);
-    signUp["pseudo"] = "\u202E Eve";
+    signUp["pseudo"] = "\u2066 Eve";
     EXPECT_EQ(Client{server}.ask(22, signUp)["pseudo"], "Eve");
 }
 
@@ -174,6 +231,32 @@ TEST_F(Accounts, APostSentAgainIsAnsweredAgainButAppliedOnce) {
     Client eve{server};
     const Json signedUp = eve.post({{"0", credentials("eve", "inscrip")}});
     EXPECT_EQ(eve.postAgain(), signedUp);
+}
+
+// Whoever reads the folder knows how a post is written and may guess a password: without the server's key, the kept
+// answer to a sign-up that carries nothing else unguessable must be out of reach of such guesses.
+TEST_F(Accounts, AKeptSignUpCannotBeFoundOrOpenedWithoutTheServersKey) {
+    Client eve{server};
+    const Json signedUp = eve.post({{"0", credentials("eve", "inscrip")}});
+    const std::string guessed = "\n\n" + std::to_string(eve.counter) + '\n' + eve.lastBatch;
+
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "SELECT key, sealed FROM replies", -1, &statement, nullptr);
+    int kept = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        ++kept;
+        const auto column = [&](int i) {
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
+        };
+        EXPECT_NE(column(0), server::fingerprint(guessed));
+        EXPECT_EQ(server::unseal(guessed, column(1)), std::nullopt);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    EXPECT_GT(kept, 0);
+    EXPECT_EQ(eve.postAgain(), signedUp) << "the server itself still finds it";
 }
 
 TEST_F(Accounts, AFirstLoginSentAgainMakesOneGuest) {

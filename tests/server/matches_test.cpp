@@ -40,7 +40,16 @@ TEST_F(Matches, ADuelSurvivesARestartBetweenItsTurns) {
     const Json versus = bob.ask(46, {{"type_clsst", "global_film"}, {"adv", "1"}});
     EXPECT_EQ(column(versus["tab_joueurs"], "nom_adv"), Json({"ann", "bob"}));
     EXPECT_EQ(column(versus["tab_joueurs"], "rating_adv"), Json({"11100", "5700"}));
+    EXPECT_EQ(column(versus["tab_joueurs"], "evo"), Json({"1", "1"})) << "neither was ranked this morning";
     EXPECT_EQ(versus["rang_moi"], "2");
+    server.restart();
+    EXPECT_EQ(bob.ask(46, {{"type_clsst", "global_film"}, {"adv", "1"}})["tab_joueurs"], versus["tab_joueurs"])
+        << "summed up again";
+    EXPECT_EQ(ann.ask(46, {{"type_clsst", "global_film"}, {"moi", "1"}})["rating_cine_moi"], "11100");
+    Client eve{server};
+    eve.logIn({{"invite", "1"}});
+    EXPECT_EQ(eve.ask(46, {{"type_clsst", "global_film"}, {"adv", "1"}})["tab_joueurs"], Json::object())
+        << "no opponent yet";
     EXPECT_EQ(bob.ask(46, {{"type_clsst", "global_film"}, {"moi", "1"}})["tab_joueurs"].size(), 8U);
     EXPECT_EQ(bob.ask(46, {{"type_clsst", "global_tv"}})["rang_moi"], "0");
 }
@@ -77,6 +86,28 @@ TEST_F(Matches, OnlyThePlayerWhoseTurnItIsMayPlay) {
     bob.ask(16, {{"code_adv", ann.code}, {"action", 2}});
     EXPECT_EQ(bob.errorOf(17, {{"code_adv", ann.code}}), 20);
     EXPECT_EQ(ann.errorOf(8, again), 0);
+}
+
+TEST_F(Matches, ATurnThatNamesItsMatchLandsOnlyThere) {
+    Client annElsewhere{server};
+    annElsewhere.logIn(credentials("ann", "identif"));
+    const Json dealtHere = ann.challenge(bob.code);
+    const Json dealtThere = annElsewhere.ask(8, {{"id_playlist", "binge"}, {"code_adv", bob.code}, {"type_crea", 10}});
+    ASSERT_NE(dealtThere["id_defi"], dealtHere["id_defi"]);
+
+    const auto naming = [](const Json& challenge, const Json& id) {
+        Json turn = answersTo(challenge, "RRRRR");
+        turn["id_defi"] = id;
+        return turn;
+    };
+    Client guest{server};
+    const Json welcome = guest.logIn({{"invite", "1"}}).at("rep15").at("tab_mon_tour").at(0);
+    const Json bystanders = guest.reply(welcome["code_adv"]);
+    EXPECT_EQ(ann.errorOf(11, naming(dealtHere, dealtHere["id_defi"])), 20) << "replaced by the other session";
+    EXPECT_EQ(ann.errorOf(11, naming(dealtThere, "999999")), 20);
+    EXPECT_EQ(ann.errorOf(11, naming(dealtThere, bystanders["id_defi"])), 20) << "somebody else's match";
+    EXPECT_EQ(annElsewhere.errorOf(11, naming(dealtThere, dealtThere["id_defi"])), 0);
+    EXPECT_EQ(bob.reply(ann.code)["id_playlist"], "binge");
 }
 
 TEST_F(Matches, AnInflatedScoreIsLoweredToWhatTheRulesGive) {

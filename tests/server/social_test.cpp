@@ -38,6 +38,21 @@ TEST_F(Social, ARefreshBringsOnlyThePartnersNewMessages) {
     EXPECT_EQ(say(eve, ann.code, std::string(141, 'x')), 11);
 }
 
+TEST_F(Social, AMessageLosesNulAndTheOverridesThatWouldTurnWhatFollowsIt) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> sent[] = {
+        {"a\0b"s, "ab"},
+        {"\u202Eevil\u202C ok", "evil ok"},
+        {"\u202A\u202B\u202Dx", "x"},
+        {"שלום \u2067עולם\u2069 ✓", "שלום \u2067עולם\u2069 ✓"},
+    };
+    for (const auto& [text, shown] : sent) {
+        EXPECT_EQ(say(ann, bob.code, text), 0) << text;
+        EXPECT_EQ(messages(bob, ann.code, "1").at(0)["msg"], shown) << text;
+    }
+    EXPECT_EQ(say(ann, bob.code, "\0\u202E"s), 11) << "nothing left";
+}
+
 TEST_F(Social, BlockingAndSwitchingOffStopMessages) {
     bob.ask(61, {{"code_adv", ann.code}, {"block", "2"}});
     EXPECT_EQ(say(ann, bob.code, "hello"), 34);
