@@ -15,7 +15,7 @@ Item {
     width: parent ? parent.width : 0
     height: words.y + words.height + extraHeight + 14
 
-    Rectangle {
+    Panel {
         id: face
         x: bubble.mine ? Theme.tapSize : 0
         width: bubble.width - Theme.tapSize
@@ -24,7 +24,7 @@ Item {
         color: bubble.mine ? Theme.velvet : Theme.raised
 
         // The square corner points at the speaker.
-        Rectangle { x: bubble.mine ? face.width - width : 0; y: face.height - height; width: 24; height: 24; radius: 3; color: face.color }
+        Panel { x: bubble.mine ? face.width - width : 0; y: face.height - height; width: 24; height: 24; radius: 3; color: face.color }
     }
     Text {
         x: words.x
