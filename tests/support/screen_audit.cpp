@@ -80,6 +80,31 @@ void checkSides(QStringList& faults) {
     }
 }
 
+int colourStep(const QColor& one, const QColor& other) {
+    return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
+                     std::abs(one.blue() - other.blue())});
+}
+
+// Nor does it end in a hard edge: a backdrop that is made to run beside the canvas is not cut along the canvas's sides
+// by a clipping panel around it.
+void checkCutBackdrops(QStringList& faults) {
+    const QRectF window(QPointF(), Stage::window()->size());
+    if (Stage::canvas()->x() < 1)
+        return;
+    for (const QQuickItem* item : shownItems()) {
+        const QRectF rect = item->mapRectToScene({{}, item->size()});
+        if (!(item->flags() & QQuickItem::ItemHasContents) || rect.left() > 1 || rect.right() < window.right() - 1)
+            continue;
+        QRectF sight = rect;
+        for (const QQuickItem* each = item->parentItem(); each; each = each->parentItem())
+            if (each->clip())
+                sight &= each->mapRectToScene({{}, each->size()});
+        if (!sight.isEmpty() && (sight.left() > 1 || sight.right() < window.right() - 1))
+            faults.append(QString("a backdrop %1 \"%2\" is cut at the canvas's sides")
+                              .arg(item->metaObject()->className(), item->objectName()));
+    }
+}
+
 // A rounded surface as drawn: a rounded Rectangle, or the kit's Panel, with its corner and border in window pixels.
 struct RoundedSurface {
     QQuickItem* item;
@@ -138,11 +163,6 @@ QList<QPointF> cornerRing(const RoundedSurface& surface, int corner, double dept
     for (double along = 1; along <= downRun; ++along)
         points.append(centre + QPointF(outwards.x() * inside, -outwards.y() * along));
     return points;
-}
-
-int colourStep(const QColor& one, const QColor& other) {
-    return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
-                     std::abs(one.blue() - other.blue())});
 }
 
 // Rounded surfaces are drawn clean at every scale: no seam, notch or step where a corner meets the sides.
@@ -217,6 +237,7 @@ QStringList auditScreen() {
         checkWording(each, faults);
     checkPlacement(reachableControls(), faults);
     checkSides(faults);
+    checkCutBackdrops(faults);
     checkCorners(faults);
     return faults;
 }
