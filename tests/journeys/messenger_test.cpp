@@ -2,6 +2,7 @@
 
 #include "core/app/game_manager.h"
 #include "core/l10n/translate.h"
+#include "drive/scene_probe.h"
 #include "model/match/match_manager.h"
 #include "model/messenger/ks_message.h"
 #include "model/messenger/mess_manager.h"
@@ -119,11 +120,21 @@ TEST_F(Messenger, ATranslationIsFreeThenRefusedThenPaid) {
     EXPECT_EQ(driver->text("secondaryText"), "Hello! Ready for a match?");
     EXPECT_EQ(me.Golds(), 300);
 
+    const QQuickItem* words = driver->item("primaryText", 3);
+    const QRectF said = canvasRect(words);
+    const int size = words->property("size").toInt();
     driver->tap("translationButton", 1);
     answerPopup("secondButton");
     EXPECT_EQ(driver->text("primaryText", 3), translate("ErrTradPaiement").toUpper());
     driver->wait(1);
     inspect("chat_translation");
+    // His words stay as and where they were; the reason is the small line under them.
+    const QQuickItem* his = driver->item("secondaryText", 1);
+    EXPECT_EQ(driver->text("secondaryText", 1), "I never forget a tune.");
+    EXPECT_EQ(canvasRect(his).topLeft(), said.topLeft());
+    EXPECT_EQ(his->property("size").toInt(), size);
+    EXPECT_GT(canvasRect(words).top(), canvasRect(his).bottom());
+    EXPECT_LT(words->property("size").toInt(), size);
     tapAndWait("translationButton", 1);
     EXPECT_EQ(driver->text("primaryText", 3), "I never forget a tune.");
 

@@ -10,6 +10,8 @@ Item {
     // Room under the words, for a child.
     property real extraHeight: 0
     readonly property alias words: words
+    // Where the words begin, under the name and the date.
+    readonly property real wordsTop: 34
 
     objectName: "chatBubble"
     width: parent ? parent.width : 0
@@ -37,5 +39,5 @@ Item {
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideMiddle
     }
-    Label { id: words; x: face.x + 18; y: 34; width: face.width - 36; wrap: true }
+    Label { id: words; x: face.x + 18; y: bubble.wordsTop; width: face.width - 36; wrap: true }
 }
