@@ -116,7 +116,7 @@ TEST_F(Messenger, ATranslationIsFreeThenRefusedThenPaid) {
     driver->tap("translationButton");
     EXPECT_FALSE(isInteractable("translationButton", 1)) << "one translation at a time";
     driver->wait(1);
-    EXPECT_EQ(driver->text("primaryText", 1), "Bonjour ! On fait une partie ?");
+    EXPECT_EQ(driver->text("primaryText", 1), "Bonjour\u00a0! On fait une partie\u00a0?");
     EXPECT_EQ(driver->text("secondaryText"), "Hello! Ready for a match?");
     EXPECT_EQ(me.Golds(), 300);
 
@@ -141,7 +141,7 @@ TEST_F(Messenger, ATranslationIsFreeThenRefusedThenPaid) {
     driver->tap("translationButton", 1);
     answerPopup();
     driver->wait(1);
-    EXPECT_EQ(driver->text("primaryText", 3), "Je n'oublie jamais un air.");
+    EXPECT_EQ(driver->text("primaryText", 3), "Je n’oublie jamais un air.");
     EXPECT_EQ(me.Golds(), 280);
 }
 
