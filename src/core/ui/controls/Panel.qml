@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Leitmotif
@@ -49,9 +50,9 @@ Item {
 
             // The stroke is centred on the path, so the path runs half a border inside the edge.
             readonly property real inset: panel.borderWidth / 2
-            readonly property real bend: Math.max(0, panel.cornerRadius - inset)
-            readonly property real endX: width - inset
-            readonly property real endY: height - inset
+            readonly property real bend: Math.max(0, panel.cornerRadius - shape.inset)
+            readonly property real endX: shape.width - shape.inset
+            readonly property real endY: shape.height - shape.inset
 
             ShapePath {
                 strokeWidth: panel.borderWidth > 0 ? panel.borderWidth : -1
