@@ -10,8 +10,6 @@ Shape {
     // The stroke is centred on the path, so the path runs half a border inside the edge.
     readonly property real inset: panel.borderWidth / 2
     readonly property real bend: Math.max(0, panel.cornerRadius - inset)
-    readonly property real endX: width - inset
-    readonly property real endY: height - inset
 
     ShapePath {
         strokeWidth: shape.panel.borderWidth > 0 ? shape.panel.borderWidth : -1
@@ -22,16 +20,19 @@ Shape {
             GradientStop { position: 0; color: shape.panel.startColor }
             GradientStop { position: 1; color: shape.panel.color }
         }
-        startX: shape.inset + shape.bend
-        startY: shape.inset
 
-        PathLine { x: shape.endX - shape.bend; y: shape.inset }
-        PathArc { x: shape.endX; y: shape.inset + shape.bend; radiusX: shape.bend; radiusY: shape.bend }
-        PathLine { x: shape.endX; y: shape.endY - shape.bend }
-        PathArc { x: shape.endX - shape.bend; y: shape.endY; radiusX: shape.bend; radiusY: shape.bend }
-        PathLine { x: shape.inset + shape.bend; y: shape.endY }
-        PathArc { x: shape.inset; y: shape.endY - shape.bend; radiusX: shape.bend; radiusY: shape.bend }
-        PathLine { x: shape.inset; y: shape.inset + shape.bend }
-        PathArc { x: shape.inset + shape.bend; y: shape.inset; radiusX: shape.bend; radiusY: shape.bend }
+        PathSvg {
+            // Clockwise from the end of the top left corner.
+            readonly property real left: shape.inset
+            readonly property real top: shape.inset
+            readonly property real right: shape.width - shape.inset
+            readonly property real bottom: shape.height - shape.inset
+            readonly property string corner: ` A ${shape.bend} ${shape.bend} 0 0 1 `
+
+            path: `M ${left + shape.bend} ${top} H ${right - shape.bend}${corner}${right} ${top + shape.bend}`
+                  + ` V ${bottom - shape.bend}${corner}${right - shape.bend} ${bottom}`
+                  + ` H ${left + shape.bend}${corner}${left} ${bottom - shape.bend}`
+                  + ` V ${top + shape.bend}${corner}${left + shape.bend} ${top} Z`
+        }
     }
 }
