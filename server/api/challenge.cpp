@@ -7,8 +7,8 @@ namespace {
 constexpr std::size_t mostOpenMatches = 30;
 constexpr int replacesBrokenMatch = 10; // a value of `type_crea`
 
-const Localized filmPrompt{"Which film is this music from?", "De quel film vient cette musique ?"};
-const Localized seriesPrompt{"Which series is this music from?", "De quelle série vient cette musique ?"};
+const Localized filmPrompt{"Which film is this music from?", "De quel film vient cette musique ?"};
+const Localized seriesPrompt{"Which series is this music from?", "De quelle série vient cette musique ?"};
 
 Json questionRecord(Call& call, const Question& question) {
     const Track& track = call.track(question.track);

@@ -11,11 +11,11 @@ const Localized defaultCountry{"US", "FR"};
 
 Json welcomeNotice(const Call& call) {
     const std::string gift = digits(Players::startingGold);
-    return {{"titre", call.say({"Welcome!", "Bienvenue !"})},
+    return {{"titre", call.say({"Welcome!", "Bienvenue !"})},
             {"texte", call.say({"Take your seat: a house player has already challenged you.",
-                                "Prends place : un joueur maison t'a déjà lancé un défi."})},
+                                "Prends place : un joueur maison t’a déjà lancé un défi."})},
             {"texte_gain", call.say({gift + " gold to get you started", gift + " pièces pour bien commencer"})},
-            {"texte_bouton", call.say({"Let's play", "C'est parti"})},
+            {"texte_bouton", call.say({"Let’s play", "C’est parti"})},
             {"action", "{}"}}; // no destination: the button closes the notice
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int matchesRemembered = 10;
 
-const Localized performer{"The Leitmotif house orchestra", "L'orchestre maison de Leitmotif"};
+const Localized performer{"The Leitmotif house orchestra", "L’orchestre maison de Leitmotif"};
 const Localized musicRights{"Public-domain work, arranged for Leitmotif",
                             "Œuvre du domaine public, arrangée pour Leitmotif"};
 const Localized posterRights{"Poster drawn for Leitmotif", "Affiche dessinée pour Leitmotif"};

@@ -20,6 +20,8 @@
 #include "support/match_steps.h"
 #include "support/other_game.h"
 
+#include <QJSValue>
+
 class Match : public JourneyTest {
 protected:
     static const Defi& defi() { return *GameManager::playersManager->DefiEnCours; }
@@ -197,6 +199,20 @@ TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
     EXPECT_EQ(driver->text("goldAmountText").toInt(), before + Settings::Gain::win);
     leaveResults(*driver);
     EXPECT_EQ(gold(), before + Settings::Gain::win);
+}
+
+TEST_F(Match, ALongNameElidesAtItsSizeInTheResultsHeader) {
+    acceptChallenge();
+    const QString name = "Maximilienne Eugenie";
+    GameManager::playersManager->moi->setPseudo(name);
+    playTurn(*driver);
+    inspect("results_long_name");
+    const QQuickItem* label = driver->item("rightPlayerName");
+    const auto* text = label->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(driver->text("rightPlayerName"), name);
+    EXPECT_TRUE(text->property("truncated").toBool());
+    EXPECT_EQ(text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(),
+              label->property("size").toInt());
 }
 
 // A guest is offered no chat at all, so this takes an account. The state comes with the answers, which the house

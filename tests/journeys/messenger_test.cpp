@@ -2,6 +2,7 @@
 
 #include "core/app/game_manager.h"
 #include "core/l10n/translate.h"
+#include "drive/scene_probe.h"
 #include "model/match/match_manager.h"
 #include "model/messenger/ks_message.h"
 #include "model/messenger/mess_manager.h"
@@ -115,22 +116,32 @@ TEST_F(Messenger, ATranslationIsFreeThenRefusedThenPaid) {
     driver->tap("translationButton");
     EXPECT_FALSE(isInteractable("translationButton", 1)) << "one translation at a time";
     driver->wait(1);
-    EXPECT_EQ(driver->text("primaryText", 1), "Bonjour ! On fait une partie ?");
+    EXPECT_EQ(driver->text("primaryText", 1), "Bonjour\u00a0! On fait une partie\u00a0?");
     EXPECT_EQ(driver->text("secondaryText"), "Hello! Ready for a match?");
     EXPECT_EQ(me.Golds(), 300);
 
+    const QQuickItem* words = driver->item("primaryText", 3);
+    const QRectF said = canvasRect(words);
+    const int size = words->property("size").toInt();
     driver->tap("translationButton", 1);
     answerPopup("secondButton");
     EXPECT_EQ(driver->text("primaryText", 3), translate("ErrTradPaiement").toUpper());
     driver->wait(1);
     inspect("chat_translation");
+    // His words stay as and where they were; the reason is the small line under them.
+    const QQuickItem* his = driver->item("secondaryText", 1);
+    EXPECT_EQ(driver->text("secondaryText", 1), "I never forget a tune.");
+    EXPECT_EQ(canvasRect(his).topLeft(), said.topLeft());
+    EXPECT_EQ(his->property("size").toInt(), size);
+    EXPECT_GT(canvasRect(words).top(), canvasRect(his).bottom());
+    EXPECT_LT(words->property("size").toInt(), size);
     tapAndWait("translationButton", 1);
     EXPECT_EQ(driver->text("primaryText", 3), "I never forget a tune.");
 
     driver->tap("translationButton", 1);
     answerPopup();
     driver->wait(1);
-    EXPECT_EQ(driver->text("primaryText", 3), "Je n'oublie jamais un air.");
+    EXPECT_EQ(driver->text("primaryText", 3), "Je n’oublie jamais un air.");
     EXPECT_EQ(me.Golds(), 280);
 }
 

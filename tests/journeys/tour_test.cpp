@@ -219,7 +219,8 @@ TEST_P(Tour, ReachesEverySceneAndLogsNoSecret) {
 
 INSTANTIATE_TEST_SUITE_P(On, Tour,
                          testing::Values(Phone{{360, 640}, false}, Phone{{360, 640}, true}, Phone{{412, 915}, false},
-                                         Phone{{412, 915}, true}, Phone{{768, 1024}, false}, Phone{{768, 1024}, true}),
+                                         Phone{{412, 915}, true}, Phone{{768, 1024}, false}, Phone{{768, 1024}, true},
+                                         Phone{{1280, 800}, false}, Phone{{640, 360}, true}),
                          [](const auto& test) {
                              return std::to_string(test.param.size.width()) + (test.param.french ? "_fr" : "_en");
                          });

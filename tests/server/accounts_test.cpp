@@ -48,7 +48,7 @@ TEST_F(Accounts, AFacebookLoginNeedsTheBusinessTokenOfThatUser) {
 TEST_F(Accounts, AGuestIsKnownByHisInstallationAndKeepsEverythingOnSigningUp) {
     const Json asGuest{{"invite", "1"}, {"langue_jeu", "FR"}};
     Client guest{server}, other{server};
-    EXPECT_EQ(guest.logIn(asGuest)["rep82"]["titre"], "Bienvenue !");
+    EXPECT_EQ(guest.logIn(asGuest)["rep82"]["titre"], "Bienvenue\u00a0!");
     other.logIn(asGuest);
     const std::string code = guest.code;
     EXPECT_NE(other.code, code) << "two identical first posts";

@@ -69,7 +69,7 @@ TEST_F(Social, BlockingAndSwitchingOffStopMessages) {
 TEST_F(Social, AHousePlayerSpeaksHisPartnersLanguageWithSomethingThatCanBeTranslated) {
     // Diva speaks French among the house, but each partner in his own language, and is tagged in it.
     for (const auto& [language, reply, name] : {std::tuple{"en", "Hello! Ready for a match?", "Diva (house)"},
-                                                {"fr", "Je n'oublie jamais un air.", "Diva (maison)"}}) {
+                                                {"fr", "Je n’oublie jamais un air.", "Diva (maison)"}}) {
         ann.ask(14, {{"langue", language}});
         say(ann, "9002", "Hello");
         EXPECT_EQ(messages(ann, "9002", "1").back()["msg"], reply) << language;
@@ -77,7 +77,7 @@ TEST_F(Social, AHousePlayerSpeaksHisPartnersLanguageWithSomethingThatCanBeTransl
     }
     const std::string service =
         Json::parse(server.get("/config/settings/android.json?t=1").body)["Messagerie"]["GoogleTradURL"];
-    const auto answer = server.get(service + "?key=k&target=en&q=Bonjour ! On fait une partie %3F");
+    const auto answer = server.get(service + "?key=k&target=en&q=Bonjour%C2%A0! On fait une partie%C2%A0%3F");
     EXPECT_EQ(Json::parse(answer.body)["data"]["translations"][0]["translatedText"], "Hello! Ready for a match?");
     EXPECT_EQ(server.get(service + "?key=k&target=en&q=Inconnu").status, 400);
 }

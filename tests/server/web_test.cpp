@@ -5,11 +5,32 @@
 #include <sys/socket.h>
 
 #include <fstream>
+#include <regex>
 #include <thread>
 
 namespace {
 
 using Web = ServerTest;
+
+// The pages and the catalogue keep the game's typography: curly apostrophes, and French tall marks that never start a
+// line.
+TEST_F(Web, ThePagesKeepTheGamesTypography) {
+    const std::regex straightApostrophe("[A-Za-z]'");
+    const std::regex breakableSpace(" [:;!?]");
+    for (const std::string page : {"/files/cgu_", "/files/regles_", "/files/confidentialite_"})
+        for (const std::string language : {"EN", "FR"}) {
+            const std::string text = server.get(page + language + ".txt").body;
+            EXPECT_FALSE(std::regex_search(text, straightApostrophe)) << page << language;
+            EXPECT_FALSE(language == "FR" && std::regex_search(text, breakableSpace)) << page << language;
+        }
+    for (const std::string language : {"en", "fr"}) {
+        const std::string text = server.get("/files/edito/edito_" + language + ".json").body;
+        EXPECT_FALSE(std::regex_search(text, straightApostrophe)) << language;
+    }
+    std::ifstream catalogue(LEITMOTIF_CATALOGUE);
+    for (std::string line; std::getline(catalogue, line);)
+        EXPECT_FALSE(!line.starts_with('#') && std::regex_search(line, straightApostrophe)) << line;
+}
 
 TEST_F(Web, EverythingThatTheGameAsksForIsThere) {
     std::vector<std::string> addresses{

@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <numbers>
+
 namespace {
 
 // Controls may touch, or overlap by a sliver of their tap margin.
@@ -78,6 +80,145 @@ void checkSides(QStringList& faults) {
     }
 }
 
+int colourStep(const QColor& one, const QColor& other) {
+    return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
+                     std::abs(one.blue() - other.blue())});
+}
+
+// Nor does it end in a hard edge: a backdrop that is made to run beside the canvas is not cut along the canvas's sides
+// by a clipping panel around it.
+void checkCutBackdrops(QStringList& faults) {
+    const QRectF window(QPointF(), Stage::window()->size());
+    if (Stage::canvas()->x() < 1)
+        return;
+    for (const QQuickItem* item : shownItems()) {
+        const QRectF rect = item->mapRectToScene({{}, item->size()});
+        if (!(item->flags() & QQuickItem::ItemHasContents) || rect.left() > 1 || rect.right() < window.right() - 1)
+            continue;
+        QRectF sight = rect;
+        for (const QQuickItem* each = item->parentItem(); each; each = each->parentItem())
+            if (each->clip())
+                sight &= each->mapRectToScene({{}, each->size()});
+        if (!sight.isEmpty() && (sight.left() > 1 || sight.right() < window.right() - 1))
+            faults.append(QString("a backdrop %1 \"%2\" is cut at the canvas's sides")
+                              .arg(item->metaObject()->className(), item->objectName()));
+    }
+}
+
+// A rounded surface as drawn: a rounded Rectangle, or the kit's Panel, with its corner and border in window pixels.
+struct RoundedSurface {
+    QQuickItem* item;
+    QRectF pixels;
+    double radius;
+    double border;
+};
+
+std::optional<RoundedSurface> roundedSurface(QQuickItem* item, double pixelsPerUnit) {
+    const bool panel = item->property("cornerRadius").isValid();
+    if (!panel && !item->inherits("QQuickRectangle"))
+        return {};
+    const double radius = panel
+                              ? item->property("cornerRadius").toDouble()
+                              : std::min({item->property("radius").toDouble(), item->width() / 2, item->height() / 2});
+    const auto* pen = panel ? nullptr : item->property("border").value<QObject*>();
+    const double border = panel ? item->property("borderWidth").toDouble()
+                          : pen ? pen->property("width").toDouble()
+                                : 0;
+    const bool opaque = item->property("color").value<QColor>().alpha() == 255 ||
+                        (!panel && item->property("gradient").value<QObject*>());
+    double opacity = 1;
+    for (const QQuickItem* each = item; each; each = each->parentItem())
+        opacity *= each->opacity();
+    if (radius < 3 || !opaque || opacity < 1)
+        return {};
+    const QRectF pixels = item->mapRectToScene({{}, item->size()});
+    const double scale = pixels.width() / item->width() * pixelsPerUnit;
+    return RoundedSurface{item, QRectF(pixels.topLeft() * pixelsPerUnit, pixels.size() * pixelsPerUnit), radius * scale,
+                          border * scale};
+}
+
+// Points at `depth` pixels inside the edge, round one corner and a few pixels on along both sides, where a clean
+// surface changes colour only by its slow blend.
+QList<QPointF> cornerRing(const RoundedSurface& surface, int corner, double depth) {
+    const double inside = surface.radius - depth;
+    if (inside < 3)
+        return {};
+    const bool right = corner % 2 == 1;
+    const bool bottom = corner >= 2;
+    const QPointF centre(right ? surface.pixels.right() - surface.radius : surface.pixels.left() + surface.radius,
+                         bottom ? surface.pixels.bottom() - surface.radius : surface.pixels.top() + surface.radius);
+    const QPointF outwards(right ? 1 : -1, bottom ? 1 : -1);
+    // As far along the sides as they run straight.
+    const double acrossRun = std::min(4., surface.pixels.width() / 2 - surface.radius);
+    const double downRun = std::min(4., surface.pixels.height() / 2 - surface.radius);
+    QList<QPointF> points;
+    for (double along = acrossRun; along > 0; --along)
+        points.append(centre + QPointF(-outwards.x() * along, outwards.y() * inside));
+    const int steps = int(std::ceil(inside * std::numbers::pi / 2));
+    for (int step = 0; step <= steps; ++step) {
+        const double angle = std::numbers::pi / 2 * step / steps;
+        points.append(centre +
+                      QPointF(outwards.x() * inside * std::sin(angle), outwards.y() * inside * std::cos(angle)));
+    }
+    for (double along = 1; along <= downRun; ++along)
+        points.append(centre + QPointF(outwards.x() * inside, -outwards.y() * along));
+    return points;
+}
+
+// Rounded surfaces are drawn clean at every scale: no seam, notch or step where a corner meets the sides.
+void checkCorners(QStringList& faults) {
+    constexpr int Seam = 40;
+    const QImage shot = Stage::window()->grabWindow();
+    const double pixelsPerUnit = shot.devicePixelRatio();
+    const QList<QQuickItem*> shown = shownItems();
+    for (qsizetype index = 0; index < shown.size(); ++index) {
+        const auto surface = roundedSurface(shown[index], pixelsPerUnit);
+        if (!surface)
+            continue;
+        // What is drawn over the surface, its own words and pictures included, hides its corners.
+        QList<QRectF> above;
+        const QQuickItem* drawing =
+            surface->item->property("cornerRadius").isValid() ? surface->item->childItems().value(0) : nullptr;
+        for (const QQuickItem* item : shown.mid(index + 1))
+            if (item->flags() & QQuickItem::ItemHasContents &&
+                !(drawing && (item == drawing || drawing->isAncestorOf(item))))
+                above.append(item->mapRectToScene({{}, item->size()}));
+        QRectF sight = QRectF(QPointF(), shot.deviceIndependentSize());
+        for (const QQuickItem* item = surface->item->parentItem(); item; item = item->parentItem())
+            if (item->clip())
+                sight &= item->mapRectToScene({{}, item->size()});
+
+        bool seamless = true;
+        // Well inside the border, where pieces part; and, without a border, near the edge, where they leave notches.
+        QList<double> depths{surface->border + 2.5};
+        if (surface->border == 0)
+            depths.append(1.5);
+        for (int ring = 0; ring < 4 * depths.size() && seamless; ++ring) {
+            std::optional<QColor> last;
+            for (const QPointF point : cornerRing(*surface, ring % 4, depths[ring / 4])) {
+                const bool hidden = std::ranges::any_of(above, [&](const QRectF& rect) {
+                    return rect.adjusted(-1, -1, 1, 1).contains(point / pixelsPerUnit);
+                });
+                if (hidden || !sight.adjusted(1, 1, -1, -1).contains(point / pixelsPerUnit)) {
+                    last.reset();
+                    continue;
+                }
+                const QColor colour = shot.pixelColor(int(std::floor(point.x())), int(std::floor(point.y())));
+                if (last && colourStep(*last, colour) > Seam) {
+                    const QRectF at = canvasRect(surface->item);
+                    faults.append(QString("a seam in the corner of the rounded %1 \"%2\" at %3,%4")
+                                      .arg(surface->item->metaObject()->className(), surface->item->objectName())
+                                      .arg(at.x())
+                                      .arg(at.y()));
+                    seamless = false;
+                    break;
+                }
+                last = colour;
+            }
+        }
+    }
+}
+
 } // namespace
 
 QList<SeenItem> reachableControls() {
@@ -96,5 +237,7 @@ QStringList auditScreen() {
         checkWording(each, faults);
     checkPlacement(reachableControls(), faults);
     checkSides(faults);
+    checkCutBackdrops(faults);
+    checkCorners(faults);
     return faults;
 }

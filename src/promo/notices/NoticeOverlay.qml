@@ -51,7 +51,8 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.wide
             height: minHeight + Math.max(0, Math.ceil((naturalHeight - minHeight) / heightStep)) * heightStep
-            border { width: 3; color: Theme.gold }
+            borderWidth: 3
+            borderColor: Theme.gold
 
             ColumnLayout {
                 id: column

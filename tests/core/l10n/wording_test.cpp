@@ -37,3 +37,17 @@ TEST(Wording, EveryKeyInUseHasBothLanguages) {
             EXPECT_TRUE(keys.contains(match.captured(1)))
                 << match.captured(1).toStdString() << " in " << files.fileName().toStdString();
 }
+
+// One typography throughout: curly apostrophes, a hyphen that never breaks "e-mail" across lines, and in French a
+// space that never breaks before the tall marks, which would start a line with them.
+TEST(Wording, KeepsOneTypography) {
+    const QRegularExpression straightApostrophe(R"(\w'\w)");
+    const QRegularExpression breakableHyphen(R"(\b[eE]-mail)");
+    const QRegularExpression breakableSpace(R"( [:;!?»]|« )");
+    for (const QString& line : Resources::text("translations").value().split('\n', Qt::SkipEmptyParts)) {
+        const QStringList cells = CSVReader::SplitCsvLine(line);
+        for (const QString& text : cells.mid(1))
+            EXPECT_FALSE(text.contains(straightApostrophe) || text.contains(breakableHyphen)) << line.toStdString();
+        EXPECT_FALSE(cells.value(2).contains(breakableSpace)) << line.toStdString();
+    }
+}

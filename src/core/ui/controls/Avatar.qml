@@ -13,7 +13,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Rectangle { anchors.fill: parent; radius: width / 2; color: avatar.ringColor }
+    Panel { anchors.fill: parent; radius: width / 2; color: avatar.ringColor }
     Picture {
         id: image
         anchors { fill: parent; margins: Math.max(2, avatar.width / 32) }

@@ -2,7 +2,7 @@ import QtQuick
 import Leitmotif
 
 // A small count on the corner of a button. Hand the badge and its `label` to the controller.
-Rectangle {
+Panel {
     readonly property alias label: count
 
     width: Math.max(height, count.implicitWidth + 14)

@@ -2,11 +2,12 @@ import QtQuick
 import Leitmotif
 
 // The surface that rows and panels lie on.
-Rectangle {
+Panel {
     property bool outlined: false
     property bool highlighted: false
 
     radius: Theme.radius
     color: highlighted ? Theme.raised : Theme.surface
-    border { width: outlined ? 2 : 0; color: Theme.line }
+    borderWidth: outlined ? 2 : 0
+    borderColor: Theme.line
 }

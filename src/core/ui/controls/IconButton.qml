@@ -12,7 +12,7 @@ TapArea {
     readonly property alias image: glyph
     property bool filled: false
 
-    Rectangle {
+    Panel {
         anchors.centerIn: parent
         width: Math.min(parent.width, parent.height) - 2 * Theme.tight
         height: width

@@ -2,7 +2,7 @@ import QtQuick
 import Leitmotif
 
 // Shows, just right of a list, which part of it is in sight.
-Rectangle {
+Panel {
     required property Flickable view
 
     x: view.width + Theme.tight

@@ -20,16 +20,15 @@ TapArea {
     onIconChanged: glyph.source = icon.includes("/") || !icon ? icon : "icon:" + icon
     onSpriteChanged: glyph.sprite = sprite
 
-    Rectangle {
+    Panel {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         height: button.faceHeight
         radius: Math.min(Theme.radius, height / 3.5)
-        border { width: 2; color: button.edgeColor }
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(button.color, button.pressed ? 0.95 : 1.14) }
-            GradientStop { position: 1; color: button.color }
-        }
+        borderWidth: 2
+        borderColor: button.edgeColor
+        startColor: Qt.lighter(button.color, button.pressed ? 0.95 : 1.14)
+        color: button.color
     }
 
     Row {

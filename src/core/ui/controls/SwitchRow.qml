@@ -31,7 +31,7 @@ ToggleBase {
         text: toggle.text
         wrap: true
     }
-    Rectangle {
+    Panel {
         id: track
 
         anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
@@ -40,7 +40,7 @@ ToggleBase {
         radius: height / 2
         color: toggle.isOn ? Theme.blue : Theme.line
 
-        Rectangle {
+        Panel {
             x: toggle.isOn ? track.width - width - y : y
             y: 4
             width: track.height - 2 * y

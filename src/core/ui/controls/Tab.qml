@@ -23,7 +23,7 @@ ToggleBase {
     Translator { id: translator }
     ButtonSound {}
 
-    Rectangle {
+    Panel {
         anchors { fill: parent; margins: Theme.tight }
         radius: Theme.radius - Theme.tight
         visible: tab.isOn || tab.pressed

@@ -17,11 +17,12 @@ InputFieldBase {
     // Both ways by hand: typing would break a binding.
     onTextChanged: if (input.text !== text) input.text = text
 
-    Rectangle {
+    Panel {
         anchors.fill: parent
         radius: Theme.radius
         color: Theme.night
-        border { width: 2; color: input.activeFocus ? Theme.blue : Theme.line }
+        borderWidth: 2
+        borderColor: input.activeFocus ? Theme.blue : Theme.line
     }
     MouseArea { anchors.fill: parent; cursorShape: Qt.IBeamCursor; onPressed: input.forceActiveFocus() }
     Icon { id: glyph; x: Theme.margin; anchors.verticalCenter: parent.verticalCenter; size: 28; color: Theme.muted }

@@ -21,7 +21,7 @@ Row {
                 objectName: "bubble"
                 anchors.fill: parent
 
-                Rectangle {
+                Panel {
                     anchors.centerIn: parent
                     width: Math.min(parent.width - 2, bubble.current ? 18 : 12)
                     height: width

@@ -56,7 +56,7 @@ GamePage {
             height: his.height
 
             Tally { id: his; x: Theme.margin }
-            Rectangle { anchors.centerIn: parent; width: 36; height: 8; radius: 4; color: Theme.muted }
+            Panel { anchors.centerIn: parent; width: 36; height: 8; radius: 4; color: Theme.muted }
             Tally { id: mine; x: parent.width - width - Theme.margin }
         }
     }

@@ -13,7 +13,7 @@ Item {
     height: 240
 
     Picture { anchors.centerIn: parent; width: 460; height: 460; source: "art/glow" }
-    Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.night }
+    Panel { anchors.fill: parent; radius: width / 2; color: Theme.night }
     Shape {
         anchors.fill: parent
 
@@ -34,12 +34,13 @@ Item {
     }
     Rectangle { anchors.centerIn: parent; width: parent.width; height: 2; color: Theme.pressedVeil }
     Rectangle { anchors.centerIn: parent; width: 2; height: parent.height; color: Theme.pressedVeil }
-    Rectangle { anchors.fill: parent; radius: width / 2; color: "transparent"; border { width: 6; color: Theme.gold } }
-    Rectangle {
+    Panel { anchors.fill: parent; radius: width / 2; color: "transparent"; borderWidth: 6; borderColor: Theme.gold }
+    Panel {
         anchors { fill: parent; margins: Theme.margin }
         radius: width / 2
         color: "transparent"
-        border { width: 2; color: Theme.goldDeep }
+        borderWidth: 2
+        borderColor: Theme.goldDeep
     }
     Heading { id: digit; anchors { centerIn: parent; verticalCenterOffset: 6 } size: 170; onTextChanged: beat.restart() }
 

@@ -2,7 +2,7 @@ import QtQuick
 import Leitmotif
 
 // The time left in the ranking period.
-Rectangle {
+Panel {
     id: strip
 
     component Unit: Item {
@@ -18,12 +18,9 @@ Rectangle {
 
     implicitHeight: 68
     radius: Theme.radius
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-
-        GradientStop { position: 0; color: Theme.velvet }
-        GradientStop { position: 1; color: Qt.darker(Theme.velvet, 1.7) }
-    }
+    across: true
+    startColor: Theme.velvet
+    color: Qt.darker(Theme.velvet, 1.7)
 
     PeriodScript { days: d.label; hours: h.label; minutes: m.label; seconds: s.label }
     Picture { id: trophy; x: 14; anchors.verticalCenter: parent.verticalCenter; width: 48; height: 48; source: "art/trophy" }

@@ -105,7 +105,7 @@ GamePage {
             onClicked: script.ChooseSolo()
 
             Avatar { id: me; anchors { right: solo.drawing.right; bottom: solo.drawing.bottom; margins: -4 } size: 46 }
-            Rectangle {
+            Panel {
                 id: offer
 
                 anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }

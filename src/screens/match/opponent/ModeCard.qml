@@ -17,7 +17,7 @@ TapArea {
     Layout.maximumHeight: 190
     pressedScale: 0.98
 
-    Card { anchors.fill: parent; highlighted: mode.featured || mode.pressed; border { width: 2; color: mode.featured ? Theme.gold : Theme.line } }
+    Card { anchors.fill: parent; highlighted: mode.featured || mode.pressed; borderWidth: 2; borderColor: mode.featured ? Theme.gold : Theme.line }
     Picture { id: drawing; x: 16; anchors.verticalCenter: parent.verticalCenter; width: Math.min(116, mode.height - 24); height: width }
     Column {
         anchors { left: drawing.right; leftMargin: 16; right: parent.right; rightMargin: mode.reserved + Theme.margin }

@@ -25,12 +25,13 @@ TapArea {
 
     AnswerPanelBehaviour { id: behaviour; button: panel; leftAvatar: his.image; rightAvatar: mine.image }
 
-    Rectangle {
+    Panel {
         id: face
         anchors.fill: parent
         radius: Theme.radius
         color: panel.marked ? behaviour.color : behaviour.textAlpha ? Theme.night : panel.pressed ? Theme.line : Theme.raised
-        border { width: 2; color: panel.marked ? Qt.lighter(behaviour.color, 1.25) : behaviour.textAlpha ? Theme.surface : Theme.line }
+        borderWidth: 2
+        borderColor: panel.marked ? Qt.lighter(behaviour.color, 1.25) : behaviour.textAlpha ? Theme.surface : Theme.line
 
         Behavior on color { ColorAnimation { duration: Theme.quick } }
         NumberAnimation { id: bump; target: face; property: "scale"; from: 1.06; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }

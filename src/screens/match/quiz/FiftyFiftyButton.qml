@@ -11,12 +11,13 @@ TapArea {
     height: 116
     key: "GameQuiz.FiftyFifty"
 
-    Rectangle {
+    Panel {
         width: 84
         height: 84
         radius: 42
         color: Theme.velvet
-        border { width: 3; color: Theme.gold }
+        borderWidth: 3
+        borderColor: Theme.gold
 
         PulseTween { id: pulse; scale: 1.14; color: Theme.goldDeep }
         Heading { anchors { centerIn: parent; verticalCenterOffset: 1 } text: "50/50"; size: Theme.subtitleSize }

@@ -18,14 +18,15 @@ AnimatorItem {
     TimerBehaviour { id: behaviour; progressTween: bar; text: caption; animator: cell }
     TimeProgressTween { id: bar }
 
-    Rectangle {
+    Panel {
         id: track
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         height: 30 + 10 * cell.growth
         radius: Theme.smallRadius
         color: Theme.surface
-        border { width: 2 * cell.growth; color: Theme.goldDeep }
+        borderWidth: 2 * cell.growth
+        borderColor: Theme.goldDeep
     }
     Item {
         y: track.y
@@ -33,7 +34,7 @@ AnimatorItem {
         height: track.height
         clip: true
 
-        Rectangle {
+        Panel {
             width: track.width
             height: track.height
             radius: track.radius

@@ -12,7 +12,7 @@ Item {
 
         Charactor { id: charactor; avatar: face.image; score: time }
 
-        Rectangle { anchors.centerIn: face; width: 52; height: 52; radius: 26; color: face.ringColor }
+        Panel { anchors.centerIn: face; width: 52; height: 52; radius: 26; color: face.ringColor }
         Avatar { id: face; x: 5; y: 12; size: 46; ringColor: charactor.right ? Theme.right : Theme.wrong }
         Heading { id: time; objectName: "answerTime"; y: 66; width: parent.width; size: Theme.bodySize; color: Theme.right; centered: true }
         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 65; visible: !charactor.right; name: "close"; size: 22; color: Theme.wrong }

@@ -79,7 +79,7 @@ Card {
         text: status.text
         dimsWhenDisabled: false
 
-        Rectangle {
+        Panel {
             anchors { fill: parent; topMargin: Theme.tight; bottomMargin: 14 }
             radius: Theme.smallRadius + 4
             visible: game.interactable

@@ -32,7 +32,6 @@ Item {
         width: block.width - face.width - Theme.gap
         size: Theme.captionSize
         strong: true
-        shrink: true
         horizontalAlignment: block.mirrored ? Text.AlignRight : Text.AlignLeft
     }
     Heading {

@@ -22,7 +22,7 @@ Item {
         width: 76
         height: tip.icon ? 60 : width
 
-        Rectangle { anchors.centerIn: parent; width: 60; height: 60; radius: 30; visible: tip.icon !== ""; color: Theme.raised }
+        Panel { anchors.centerIn: parent; width: 60; height: 60; radius: 30; visible: tip.icon !== ""; color: Theme.raised }
         Icon { id: glyph; anchors.centerIn: parent; color: Theme.goldLight }
     }
     Label {

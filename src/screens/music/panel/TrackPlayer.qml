@@ -27,7 +27,7 @@ Card {
         key: play.visible ? "Track.Play" : "Track.Stop"
         onClicked: player.actions.PlayMusic(play.visible)
 
-        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.text }
+        Panel { anchors.fill: parent; radius: width / 2; color: Theme.text }
         Icon { id: play; anchors.centerIn: parent; name: "play_arrow"; size: 48; color: Theme.textOnBright }
         Icon { id: pause; anchors.centerIn: parent; name: "pause"; size: 44; color: Theme.textOnBright; visible: false }
         Icon {
@@ -42,16 +42,16 @@ Card {
         }
     }
 
-    Rectangle {
+    Panel {
         id: groove
         anchors { left: button.right; leftMargin: Theme.margin; right: liked.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
         height: 8
         radius: height / 2
         color: Theme.line
 
-        Rectangle { id: fill; width: groove.width * player.bar.progress; height: groove.height; radius: groove.radius; color: Theme.gold }
+        Panel { id: fill; width: groove.width * player.bar.progress; height: groove.height; radius: groove.radius; color: Theme.gold }
         Picture { anchors.centerIn: needle; width: 72; height: 72; source: "art/glow"; visible: player.bar.isRunning }
-        Rectangle { id: needle; x: fill.width - radius; y: -5; width: 18; height: 18; radius: 9; color: Theme.goldLight }
+        Panel { id: needle; x: fill.width - radius; y: -5; width: 18; height: 18; radius: 9; color: Theme.goldLight }
     }
 
     Item {

@@ -10,12 +10,14 @@ Item {
     // Room under the words, for a child.
     property real extraHeight: 0
     readonly property alias words: words
+    // Where the words begin, under the name and the date.
+    readonly property real wordsTop: 34
 
     objectName: "chatBubble"
     width: parent ? parent.width : 0
     height: words.y + words.height + extraHeight + 14
 
-    Rectangle {
+    Panel {
         id: face
         x: bubble.mine ? Theme.tapSize : 0
         width: bubble.width - Theme.tapSize
@@ -24,7 +26,7 @@ Item {
         color: bubble.mine ? Theme.velvet : Theme.raised
 
         // The square corner points at the speaker.
-        Rectangle { x: bubble.mine ? face.width - width : 0; y: face.height - height; width: 24; height: 24; radius: 3; color: face.color }
+        Panel { x: bubble.mine ? face.width - width : 0; y: face.height - height; width: 24; height: 24; radius: 3; color: face.color }
     }
     Text {
         x: words.x
@@ -37,5 +39,5 @@ Item {
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideMiddle
     }
-    Label { id: words; x: face.x + 18; y: 34; width: face.width - 36; wrap: true }
+    Label { id: words; x: face.x + 18; y: bubble.wordsTop; width: face.width - 36; wrap: true }
 }

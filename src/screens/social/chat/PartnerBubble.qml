@@ -8,17 +8,21 @@ ChatBubble {
     readonly property bool untouched: holder.translationState === OpponentChatAreaBehaviour.Default
     readonly property bool loading: holder.translationState === OpponentChatAreaBehaviour.Loading
     readonly property bool translated: holder.translationState === OpponentChatAreaBehaviour.Success
+    // A failed translation leaves his words where they were, and says why in the small line under them.
+    readonly property bool failed: original.active && !translated
 
     message: holder
-    extraHeight: original.active ? original.height + Theme.gap : 0
-    words.color: original.active && !translated ? Theme.goldLight : Theme.text
+    extraHeight: original.active && !failed ? original.height + Theme.gap : 0
+    words.y: failed ? wordsTop + original.height + Theme.tight : wordsTop
+    words.size: failed ? Theme.captionSize : Theme.bodySize
+    words.color: failed ? Theme.muted : Theme.text
 
     OpponentChatAreaBehaviour { id: holder; primaryText: bubble.words; translationButton: button }
 
     Loader {
         id: original
         x: bubble.words.x
-        y: bubble.words.y + bubble.words.height + Theme.gap
+        y: bubble.failed ? bubble.wordsTop : bubble.words.y + bubble.words.height + Theme.gap
         width: bubble.words.width
         active: holder.secondaryText !== ""
         sourceComponent: OriginalWords {}

@@ -2,7 +2,7 @@ import QtQuick
 import Leitmotif
 
 // Who I am, like a cinema's membership card.
-Rectangle {
+Panel {
     id: panel
 
     // Kept free at the right, for a chevron.
@@ -11,11 +11,9 @@ Rectangle {
     width: parent.width
     height: 132
     radius: Theme.radius
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: Theme.velvet }
-        GradientStop { position: 1; color: Qt.darker(Theme.velvet, 1.7) }
-    }
+    across: true
+    startColor: Theme.velvet
+    color: Qt.darker(Theme.velvet, 1.7)
 
     AccountPanelScript { playerAvatar: avatar.image; playerName: name; playerEmail: email; playerBirthDate: birthDate }
 

@@ -28,7 +28,7 @@ TapArea {
     }
 
     Card { id: card; anchors.fill: parent; color: holder.mine ? Theme.velvet : row.pressed ? Theme.raised : Theme.surface }
-    Rectangle {
+    Panel {
         anchors.centerIn: rank
         width: 44
         height: 44
