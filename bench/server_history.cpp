@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "server_posts.h"
 
 #include <httplib.h>
 #include <sqlite3.h>
@@ -10,60 +11,14 @@
 #include <random>
 #include <thread>
 
+using namespace server_posts;
+
 // The server's cost when its players have played, not only logged in: each has challenged another once a day for a
 // week, and so has his share of rankings, experience and tastes.
 namespace {
 
-constexpr int FewPlayers = 10;
-constexpr int ManyPlayers = 10'000;
-constexpr int SampleCount = 31;
-constexpr int Senders = 8;
 constexpr int DaysOfDuels = 7;
-constexpr double MostGrowth = 2;
 constexpr std::int64_t Day = 24 * 60 * 60 * 1000;
-
-class Poster {
-public:
-    explicit Poster(const QString& url) : _client(url.toStdString()) {}
-
-    Json post(const Json& batch) {
-        const httplib::Params form{{"dde", batch.dump()}, {"idt", std::to_string(++_counter)}, {"token", _token}};
-        const auto answer = _client.Post("/serveur/serveur.php", form);
-        if (!answer || answer->status != 200)
-            throw std::runtime_error("The local server did not answer a post");
-        return Json::parse(answer->body);
-    }
-
-    Json ask(const std::string& code, const Json& parameters = Json::object()) {
-        const Json envelope = post({{code, parameters}});
-        if (!envelope.contains("rep" + code))
-            throw std::runtime_error("The local server refused " + code + ": " + envelope.dump());
-        return envelope["rep" + code];
-    }
-
-    double time(const Json& batch) {
-        QElapsedTimer timer;
-        timer.start();
-        post(batch);
-        return double(timer.nsecsElapsed()) / 1e6;
-    }
-
-    void logInAsGuest() { _token = ask("0", {{"invite", "1"}, {"langue_jeu", "en"}})["token"]; }
-
-    void play(const Json& challenge) {
-        Json answers = Json::object();
-        for (std::size_t i = 0; i < challenge["tab_reponses"].size(); ++i)
-            answers[std::to_string(i)] = {{"id_reponse", std::stoi(challenge["tab_reponses"][i].get<std::string>())},
-                                          {"chrono", 2000},
-                                          {"score", 0}};
-        ask("11", {{"code_adv", challenge["code_adv"]}, {"tab_reponses", answers}});
-    }
-
-private:
-    httplib::Client _client;
-    std::string _token;
-    int _counter = 0;
-};
 
 // Of SQLite, only what the seeding needs.
 class Store {
@@ -171,24 +126,10 @@ struct Costs {
     double houseTurn;
 };
 
-double median(const std::function<double()>& sample) {
-    Samples samples;
-    for (int i = 0; i < SampleCount; ++i)
-        samples.add(sample());
-    return samples.median();
-}
-
 Costs measureCosts(const QString& folder, int players) {
     LocalServer server(folder);
     server.start();
-    {
-        std::vector<std::jthread> senders;
-        for (int sender = 0; sender < Senders; ++sender)
-            senders.emplace_back([&server, players, sender] {
-                for (int guest = sender; guest < players - 1; guest += Senders)
-                    Poster(server.url()).logInAsGuest();
-            });
-    }
+    addIdleGuests(server.url(), players - 1);
     Poster me(server.url());
     me.logInAsGuest();
     server.stop();
@@ -203,12 +144,7 @@ Costs measureCosts(const QString& folder, int players) {
     costs.lobby = median([&] { return me.time({{"15", Json::object()}}); });
     costs.affinity = median([&] { return me.time({{"36", Json::object()}}); });
     costs.ranking = median([&] { return me.time({{"46", {{"type_clsst", "global_film"}, {"moi", "1"}}}}); });
-    costs.houseTurn = median([&] {
-        me.play(me.ask("8", {{"id_playlist", "classics"}, {"code_adv", house}}));
-        const double cost = me.time({{"15", Json::object()}});
-        me.play(me.ask("17", {{"code_adv", house}}));
-        return cost;
-    });
+    costs.houseTurn = houseTurnCost(me, house);
     return costs;
 }
 
@@ -217,19 +153,9 @@ Costs measureCosts(const QString& folder, int players) {
 void measureServerWithHistory(Bench& bench) {
     const Costs few = measureCosts(bench.folder.filePath("few-played"), FewPlayers);
     const Costs many = measureCosts(bench.folder.filePath("many-played"), ManyPlayers);
-    const auto add = [&](const QString& measure, double Costs::*cost) {
-        bench.report.add(QString("Server: %1 at %L2 players with a week of duels each against %3")
-                             .arg(measure)
-                             .arg(ManyPlayers)
-                             .arg(FewPlayers),
-                         many.*cost / few.*cost, MostGrowth, "times",
-                         QString("%1 against %2 ms, medians of %3")
-                             .arg(many.*cost, 0, 'f', 1)
-                             .arg(few.*cost, 0, 'f', 1)
-                             .arg(SampleCount));
-    };
-    add("lobby post", &Costs::lobby);
-    add("affinity list", &Costs::affinity);
-    add("ranking", &Costs::ranking);
-    add("house turn", &Costs::houseTurn);
+    const QString played = " with a week of duels each";
+    reportGrowth(bench, played, {"lobby post", few.lobby, many.lobby});
+    reportGrowth(bench, played, {"affinity list", few.affinity, many.affinity});
+    reportGrowth(bench, played, {"ranking", few.ranking, many.ranking});
+    reportGrowth(bench, played, {"house turn", few.houseTurn, many.houseTurn});
 }

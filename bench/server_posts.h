@@ -1,0 +1,53 @@
+#pragma once
+
+#include "bench.h"
+
+#include <httplib.h>
+
+#include <functional>
+#include <string>
+
+// What the rows of the local server share: players who post as the game does, and the growth of a cost from a few
+// players to many.
+namespace server_posts {
+
+inline constexpr int FewPlayers = 10;
+inline constexpr int ManyPlayers = 10'000;
+inline constexpr int SampleCount = 31;
+inline constexpr double MostGrowth = 2;
+
+// One player, posting as the game does.
+class Poster {
+public:
+    explicit Poster(const QString& url);
+
+    Json post(const Json& batch);
+    // The payload of a sub-request that must succeed.
+    Json ask(const std::string& code, const Json& parameters = Json::object());
+    // Milliseconds.
+    double time(const Json& batch);
+    void logInAsGuest();
+    // Right, in two seconds an answer.
+    void play(const Json& challenge);
+
+private:
+    httplib::Client _client;
+    std::string _token;
+    int _counter = 0;
+};
+
+// Guests who logged in once and never came back, as most players of a public server.
+void addIdleGuests(const QString& url, int count);
+double median(const std::function<double()>& sample);
+// A house player's turn falls due after each of mine, and is taken in the next post; his rematch is played out.
+double houseTurnCost(Poster& me, const std::string& house);
+
+// The costs of some posts at many players against a few.
+struct Growth {
+    QString measure;
+    double few;
+    double many;
+};
+void reportGrowth(Bench& bench, const QString& players, const Growth& growth);
+
+} // namespace server_posts
