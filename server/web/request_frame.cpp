@@ -131,7 +131,8 @@ int RequestFrame::examineChunks(std::string_view received) {
         const std::size_t digits = std::min(line.find_first_not_of("0123456789abcdefABCDEF"), line.size());
         const std::string_view rest = trimmed(line.substr(digits));
         std::size_t size = 0;
-        const auto [stop, error] = std::from_chars(line.data(), line.data() + digits, size, 16);
+        const std::string_view hex = line.substr(0, digits);
+        const auto [stop, error] = std::from_chars(hex.data(), hex.data() + hex.size(), size, 16);
         if (digits == 0 || error != std::errc() || (!rest.empty() && rest.front() != ';'))
             return badRequest;
         if (size == 0) {

@@ -11,7 +11,7 @@ constexpr auto MixerSoname = "libSDL2_mixer-2.0.so.0";
 // The file that the loader found, which may not be the one a packager had in mind.
 std::string pathOf(void* handle) {
     link_map* map = nullptr;
-    if (dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name && *map->l_name)
+    if (dlinfo(handle, RTLD_DI_LINKMAP, static_cast<void*>(&map)) == 0 && map && map->l_name && *map->l_name)
         return map->l_name;
     return MixerSoname;
 }
