@@ -3,13 +3,46 @@
 #include "server/game/calendar.h"
 #include "server/game/players.h"
 
+#include <functional>
+#include <map>
+#include <unordered_map>
+
 namespace server {
+
+// Each profile in use and the order in which it was last taken, in a temporary table made again at each start, which
+// follows the players' profiles within the transaction that changes them. Their shares are kept beside it in memory,
+// so that a list weighs them without asking the database; they are read from it again after anything is undone.
+class TasteShares {
+public:
+    TasteShares(Database& database, const Catalogue& catalogue);
+
+    // Taken last of all.
+    void take(const std::string& profile);
+    void forget(const std::string& profile);
+
+    // The profiles other than the empty one, those taken last first, until `visit` returns false.
+    void latest(const std::function<bool(const std::string&, const std::vector<double>&)>& visit);
+
+private:
+    struct Kept {
+        std::int64_t taken;
+        std::vector<double> shares;
+    };
+
+    void keep(const std::string& profile, std::int64_t taken);
+
+    Database& _database;
+    const Catalogue& _catalogue;
+    bool _read = false;
+    std::unordered_map<std::string, Kept> _kept;
+    std::map<std::int64_t, std::string, std::greater<>> _byTurn;
+};
 
 // The tracks that players like and their favourite playlists.
 class Tastes {
 public:
     // Gives each player of an earlier version his profile.
-    Tastes(Database& database, const Catalogue& catalogue);
+    Tastes(Database& database, const Catalogue& catalogue, TasteShares& shares);
 
     void setLiked(PlayerId player, const std::string& track, bool liked);
     bool likes(PlayerId player, const std::string& track);
@@ -32,12 +65,12 @@ public:
 private:
     Database& _database;
     const Catalogue& _catalogue;
-    std::string _closestQuery;
+    TasteShares& _shares;
 };
 
 // What a player cares for, in one text that is the same for players who care alike: "playlist:experience:favourite"
 // for each playlist that he has played or made a favourite, in the order of the codes. Kept in `players.tastes`.
-void refreshProfile(Database& database, const Catalogue& catalogue, PlayerId player);
+void refreshProfile(Database& database, TasteShares& shares, PlayerId player);
 
 // The share of his interest that a player of that profile gives each playlist of the catalogue, in its order. Never
 // zero, so that a newcomer resembles everybody somewhat.
