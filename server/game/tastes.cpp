@@ -52,7 +52,7 @@ void TasteShares::keep(const std::string& profile, std::int64_t taken) {
     else
         _byTurn.erase(at->second.taken);
     at->second.taken = taken;
-    _byTurn[taken] = profile;
+    _byTurn[taken] = &*at;
 }
 
 void TasteShares::latest(const std::function<bool(const std::string&, const std::vector<double>&)>& visit) {
@@ -61,8 +61,8 @@ void TasteShares::latest(const std::function<bool(const std::string&, const std:
             keep(row.text(0), row.integer(1));
         _read = true;
     }
-    for (const auto& [taken, profile] : _byTurn)
-        if (!profile.empty() && !visit(profile, _kept.at(profile).shares))
+    for (const auto& [taken, kept] : _byTurn)
+        if (!kept->first.empty() && !visit(kept->first, kept->second.shares))
             return;
 }
 
@@ -120,22 +120,23 @@ std::vector<PlayerId> Tastes::closestTo(const std::string& profile, std::int64_t
     if (count <= 0)
         return {};
     const std::vector<double> mine = sharesOf(_catalogue, profile);
-    std::vector<std::pair<std::int64_t, std::string>> scored; // percent, profile
+    static const std::string newcomers;
+    std::vector<std::pair<std::int64_t, const std::string*>> scored; // percent, profile
     _shares.latest([&](const std::string& theirs, const std::vector<double>& shares) {
-        scored.emplace_back(compatibility(mine, shares), theirs);
+        scored.emplace_back(compatibility(mine, shares), &theirs);
         return std::ssize(scored) < mostWeighedProfiles;
     });
     // A new player has the empty profile without ever changing it, so that one is always weighed.
     if (_database.integer("SELECT 1 FROM players WHERE tastes = '' LIMIT 1") != 0)
-        scored.emplace_back(compatibility(mine, sharesOf(_catalogue, "")), "");
+        scored.emplace_back(compatibility(mine, sharesOf(_catalogue, newcomers)), &newcomers);
     // Of the profiles, as many as are needed, and all those as close as the last of them.
-    std::ranges::sort(scored, std::greater<>{}, &std::pair<std::int64_t, std::string>::first);
+    std::ranges::sort(scored, std::greater<>{}, &std::pair<std::int64_t, const std::string*>::first);
     const std::int64_t least = std::ssize(scored) >= count ? scored[count - 1].first : -1;
     std::map<std::int64_t, Json, std::greater<>> profilesByPercent;
     for (const auto& [percent, theirs] : scored) {
         if (percent < least)
             break;
-        profilesByPercent[percent].push_back(theirs);
+        profilesByPercent[percent].push_back(*theirs);
     }
 
     std::vector<PlayerId> closest;

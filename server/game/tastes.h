@@ -35,7 +35,8 @@ private:
     const Catalogue& _catalogue;
     bool _read = false;
     std::unordered_map<std::string, Kept> _kept;
-    std::map<std::int64_t, std::string, std::greater<>> _byTurn;
+    // The entries of `_kept`, which stay where they are while they are kept, the last taken first.
+    std::map<std::int64_t, const std::pair<const std::string, Kept>*, std::greater<>> _byTurn;
 };
 
 // The tracks that players like and their favourite playlists.
