@@ -59,8 +59,8 @@ public:
 
     std::string profileOf(PlayerId player);
     // As many players whose tastes are closest to those of that profile, by compatibility() and then from the lowest
-    // id. Those who care alike share a profile, whose shares are kept as profiles change; of those, the database
-    // weighs the ones taken last, a bounded number however many have ever played.
+    // id. Those who care alike share a profile, whose shares are kept as profiles change; of those, only the ones taken
+    // last are weighed, a bounded number however many have ever played.
     std::vector<PlayerId> closestTo(const std::string& profile, std::int64_t count);
 
 private:
