@@ -38,8 +38,9 @@ struct Game {
     Calendar calendar;
     Players players{database};
     Standings standings{database, calendar};
-    Matches matches{database, catalogue, players, standings, random};
-    Tastes tastes{database, catalogue};
+    TasteShares tasteShares{database, catalogue};
+    Matches matches{database, catalogue, players, standings, tasteShares, random};
+    Tastes tastes{database, catalogue, tasteShares};
     Messenger messenger{database};
     House house;
 };

@@ -1,7 +1,6 @@
 #include "server/game/matches.h"
 
 #include "server/game/refusal.h"
-#include "server/game/tastes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,8 +33,9 @@ const std::string awaits = "((stage = " + code(Stage::FirstTurn) +
 } // namespace
 
 Matches::Matches(Database& database, const Catalogue& catalogue, Players& players, Standings& standings,
-                 std::mt19937& random)
-    : _database(database), _catalogue(catalogue), _players(players), _standings(standings), _random(random) {
+                 TasteShares& tasteShares, std::mt19937& random)
+    : _database(database), _catalogue(catalogue), _players(players), _standings(standings), _tasteShares(tasteShares),
+      _random(random) {
     _database.run("INSERT INTO experience SELECT player, playlist, max(xp) FROM turns JOIN matches ON id = match "
                   "WHERE NOT EXISTS (SELECT 1 FROM experience) GROUP BY player, playlist");
 }
@@ -60,7 +60,7 @@ void Matches::play(const Match& match, std::vector<Answer> answers) {
     _database.run("INSERT INTO turns VALUES (?, ?, ?, ?, ?)",
                   {match.id, player, json(answers).dump(), score, newExperience});
     _database.run("INSERT OR REPLACE INTO experience VALUES (?, ?, ?)", {player, match.playlist, newExperience});
-    refreshProfile(_database, _catalogue, player);
+    refreshProfile(_database, _tasteShares, player);
 
     if (match.stage == Stage::FirstTurn) {
         moveTo(match, match.opponent == nobody ? Stage::Finished : Stage::SecondTurn);

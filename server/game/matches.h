@@ -4,6 +4,7 @@
 #include "server/game/players.h"
 #include "server/game/quiz.h"
 #include "server/game/standings.h"
+#include "server/game/tastes.h"
 
 namespace server {
 
@@ -39,7 +40,7 @@ public:
 
     // Fills in what an earlier version did not keep.
     Matches(Database& database, const Catalogue& catalogue, Players& players, Standings& standings,
-            std::mt19937& random);
+            TasteShares& tasteShares, std::mt19937& random);
 
     Match start(PlayerId challenger, PlayerId opponent, const Playlist& playlist);
 
@@ -70,6 +71,7 @@ private:
     const Catalogue& _catalogue;
     Players& _players;
     Standings& _standings;
+    TasteShares& _tasteShares;
     std::mt19937& _random;
 };
 

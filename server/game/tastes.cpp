@@ -13,64 +13,71 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string shareColumn(std::size_t playlist) {
-    return "share" + std::to_string(playlist);
-}
-
 // Of the profiles that changed last, as many are weighed: players who have just played are those worth offering, and
 // the time that a list takes stays the same however many have ever played.
 constexpr std::int64_t mostWeighedProfiles = 500;
 
-// Each profile in use, with its shares in columns of their own and the order in which it was last taken, made again
-// at each start. It follows the players' profiles within the transaction that changes them.
-void keepShares(Database& database, const Catalogue& catalogue, const std::string& profile) {
-    std::string sql = "INSERT INTO taste_shares VALUES (?, (SELECT coalesce(max(taken), 0) + 1 FROM taste_shares)";
-    Database::Values values{profile};
-    for (const double share : sharesOf(catalogue, profile)) {
-        sql += ", ?";
-        values.emplace_back(share);
-    }
-    database.run(sql + ") ON CONFLICT DO UPDATE SET taken = excluded.taken", values);
-}
-
 } // namespace
 
-Tastes::Tastes(Database& database, const Catalogue& catalogue) : _database(database), _catalogue(catalogue) {
-    std::string columns, score;
-    for (std::size_t i = 0; i < catalogue.playlists().size(); ++i) {
-        columns += ", " + shareColumn(i) + " REAL NOT NULL";
-        score += (i == 0 ? "" : " + ") + ("min(?" + std::to_string(i + 1) + ", " + shareColumn(i) + ")");
-    }
-    _database.run("CREATE TEMP TABLE taste_shares (profile TEXT PRIMARY KEY, taken INTEGER NOT NULL" + columns + ")");
+TasteShares::TasteShares(Database& database, const Catalogue& catalogue) : _database(database), _catalogue(catalogue) {
+    _database.run("CREATE TEMP TABLE taste_shares (profile TEXT PRIMARY KEY, taken INTEGER NOT NULL)");
     _database.run("CREATE INDEX temp.taste_shares_by_turn ON taste_shares (taken)");
-    const std::string count = "?" + std::to_string(catalogue.playlists().size() + 1);
-    // A new player has the empty profile without ever changing it, so that one is always weighed. Of the profiles, as
-    // many as are needed, and all those as close as the last of them.
-    _closestQuery =
-        "WITH weighed AS (SELECT * FROM (SELECT * FROM taste_shares WHERE profile != '' "
-        "ORDER BY taken DESC LIMIT " +
-        std::to_string(mostWeighedProfiles) +
-        ") UNION ALL "
-        "SELECT * FROM taste_shares WHERE profile = '' AND EXISTS (SELECT 1 FROM players WHERE tastes = '')), "
-        "scored AS MATERIALIZED (SELECT profile, round(100 * (" +
-        score +
-        ")) AS percent FROM weighed) "
-        "SELECT percent, profile FROM scored WHERE percent >= coalesce("
-        "(SELECT percent FROM scored ORDER BY percent DESC LIMIT 1 OFFSET " +
-        count +
-        " - 1), -1) "
-        "ORDER BY percent DESC";
+    _database.onUndo([this] {
+        _read = false;
+        _kept.clear();
+        _byTurn.clear();
+    });
+}
 
+void TasteShares::take(const std::string& profile) {
+    const auto taken = _database.run("INSERT INTO taste_shares VALUES (?, (SELECT coalesce(max(taken), 0) + 1 FROM "
+                                     "taste_shares)) ON CONFLICT DO UPDATE SET taken = excluded.taken RETURNING taken",
+                                     {profile});
+    if (_read)
+        keep(profile, taken.at(0).integer(0));
+}
+
+void TasteShares::forget(const std::string& profile) {
+    _database.run("DELETE FROM taste_shares WHERE profile = ?", {profile});
+    if (const auto found = _kept.find(profile); found != _kept.end()) {
+        _byTurn.erase(found->second.taken);
+        _kept.erase(found);
+    }
+}
+
+void TasteShares::keep(const std::string& profile, std::int64_t taken) {
+    const auto [at, added] = _kept.try_emplace(profile, Kept{taken, {}});
+    if (added)
+        at->second.shares = sharesOf(_catalogue, profile);
+    else
+        _byTurn.erase(at->second.taken);
+    at->second.taken = taken;
+    _byTurn[taken] = &*at;
+}
+
+void TasteShares::latest(const std::function<bool(const std::string&, const std::vector<double>&)>& visit) {
+    if (!_read) {
+        for (const Row& row : _database.run("SELECT profile, taken FROM taste_shares"))
+            keep(row.text(0), row.integer(1));
+        _read = true;
+    }
+    for (const auto& [taken, kept] : _byTurn)
+        if (!kept->first.empty() && !visit(kept->first, kept->second.shares))
+            return;
+}
+
+Tastes::Tastes(Database& database, const Catalogue& catalogue, TasteShares& shares)
+    : _database(database), _catalogue(catalogue), _shares(shares) {
     if (_database.integer("SELECT count(*) FROM pragma_table_info('players') WHERE name = 'tastes'") == 0) {
         _database.run("ALTER TABLE players ADD COLUMN tastes TEXT NOT NULL DEFAULT ''");
         for (const PlayerId player : _database.integers("SELECT id FROM players"))
-            refreshProfile(_database, catalogue, player);
+            refreshProfile(_database, shares, player);
     }
     _database.run("CREATE INDEX IF NOT EXISTS players_by_tastes ON players (tastes, id)");
-    keepShares(_database, catalogue, "");
+    _shares.take("");
     // Those of the newest players were taken last.
     for (const std::string& profile : _database.texts("SELECT tastes FROM players GROUP BY tastes ORDER BY max(id)"))
-        keepShares(_database, catalogue, profile);
+        _shares.take(profile);
 }
 
 void Tastes::setLiked(PlayerId player, const std::string& track, bool liked) {
@@ -97,7 +104,7 @@ void Tastes::setFavourite(PlayerId player, const std::string& playlist, bool fav
     _database.run(favourite ? "INSERT OR IGNORE INTO favourites VALUES (?, ?)"
                             : "DELETE FROM favourites WHERE player = ? AND playlist = ?",
                   {player, playlist});
-    refreshProfile(_database, _catalogue, player);
+    refreshProfile(_database, _shares, player);
 }
 
 bool Tastes::isFavourite(PlayerId player, const std::string& playlist) {
@@ -110,13 +117,27 @@ std::string Tastes::profileOf(PlayerId player) {
 }
 
 std::vector<PlayerId> Tastes::closestTo(const std::string& profile, std::int64_t count) {
-    Database::Values values;
-    for (const double share : sharesOf(_catalogue, profile))
-        values.emplace_back(share);
-    values.emplace_back(count);
+    if (count <= 0)
+        return {};
+    const std::vector<double> mine = sharesOf(_catalogue, profile);
+    static const std::string newcomers;
+    std::vector<std::pair<std::int64_t, const std::string*>> scored; // percent, profile
+    _shares.latest([&](const std::string& theirs, const std::vector<double>& shares) {
+        scored.emplace_back(compatibility(mine, shares), &theirs);
+        return std::ssize(scored) < mostWeighedProfiles;
+    });
+    // A new player has the empty profile without ever changing it, so that one is always weighed.
+    if (_database.integer("SELECT 1 FROM players WHERE tastes = '' LIMIT 1") != 0)
+        scored.emplace_back(compatibility(mine, sharesOf(_catalogue, newcomers)), &newcomers);
+    // Of the profiles, as many as are needed, and all those as close as the last of them.
+    std::ranges::sort(scored, std::greater<>{}, &std::pair<std::int64_t, const std::string*>::first);
+    const std::int64_t least = std::ssize(scored) >= count ? scored[count - 1].first : -1;
     std::map<std::int64_t, Json, std::greater<>> profilesByPercent;
-    for (const Row& row : _database.run(_closestQuery, values))
-        profilesByPercent[row.integer(0)].push_back(row.text(1));
+    for (const auto& [percent, theirs] : scored) {
+        if (percent < least)
+            break;
+        profilesByPercent[percent].push_back(*theirs);
+    }
 
     std::vector<PlayerId> closest;
     for (const auto& [percent, profiles] : profilesByPercent) {
@@ -130,7 +151,7 @@ std::vector<PlayerId> Tastes::closestTo(const std::string& profile, std::int64_t
     return closest;
 }
 
-void refreshProfile(Database& database, const Catalogue& catalogue, PlayerId player) {
+void refreshProfile(Database& database, TasteShares& shares, PlayerId player) {
     const std::string earlier = database.texts("SELECT tastes FROM players WHERE id = ?", {player}).at(0);
     std::string profile;
     for (const Row& row :
@@ -143,10 +164,10 @@ void refreshProfile(Database& database, const Catalogue& catalogue, PlayerId pla
     database.run("UPDATE players SET tastes = ? WHERE id = ?", {profile, player});
     if (profile == earlier)
         return;
-    keepShares(database, catalogue, profile);
+    shares.take(profile);
     if (!earlier.empty() &&
         database.integer("SELECT count(*) FROM (SELECT 1 FROM players WHERE tastes = ? LIMIT 1)", {earlier}) == 0)
-        database.run("DELETE FROM taste_shares WHERE profile = ?", {earlier});
+        shares.forget(earlier);
 }
 
 std::vector<Interest> interestsIn(const std::string& profile) {

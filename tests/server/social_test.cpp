@@ -124,6 +124,35 @@ TEST_F(Social, TheAffinityListOffersWhomICanChallengeTheClosestFirst) {
     EXPECT_TRUE(std::ranges::is_sorted(percents, std::greater<>())) << names;
 }
 
+// The profiles are weighed from memory once a list has been asked for; what changes after that counts as it would
+// when they are all read afresh.
+TEST_F(Social, TheAffinityListFollowsChangedTastesAsARestartWouldSeeThem) {
+    const auto offered = [&] { return column(ann.ask(36)["tab_joueurs"], "nom_adv"); };
+    const Json first = offered();
+    ann.ask(47, {{"id_playlist", "binge"}, {"jaime", "1"}});
+    bob.ask(47, {{"tab_pl",
+                  {{"0", {{"id_playlist", "binge"}, {"jaime", "1"}}},
+                   {"1", {{"id_playlist", "classics"}, {"jaime", "1"}}}}}});
+    duel("RRRRR", "RRRWW", "binge");
+    const Json kept = offered();
+    EXPECT_NE(kept, first);
+    server.restart();
+    EXPECT_EQ(offered(), kept);
+}
+
+// Bob's change of favourites leaves his profile to nobody, and is then refused with the rest of its post.
+TEST_F(Social, AnUndoneChangeOfTastesLeavesTheAffinityListAsItWas) {
+    bob.ask(47, {{"id_playlist", "binge"}, {"jaime", "1"}});
+    const auto offered = [&] { return column(ann.ask(36)["tab_joueurs"], "nom_adv"); };
+    const Json before = offered();
+    ASSERT_EQ(std::ranges::count(before, "bob"), 1) << before;
+    const Json undone{{"tab_pl",
+                       {{"0", {{"id_playlist", "binge"}, {"jaime", "0"}}},
+                        {"1", {{"id_playlist", "no such playlist"}, {"jaime", "1"}}}}}};
+    EXPECT_NE(bob.errorOf(47, undone), 0);
+    EXPECT_EQ(offered(), before);
+}
+
 TEST_F(Social, AffinityAndExperienceOutlastAnUpgradeFromBeforeProfiles) {
     ann.ask(47, {{"id_playlist", "binge"}, {"jaime", "1"}});
     duel("RRRRR", "WRRRW");
