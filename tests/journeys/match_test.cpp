@@ -72,6 +72,16 @@ protected:
         tapAndWait("CreateMatch");
     }
 
+    // With the server's notices on, past the one that may greet a newcomer.
+    void loginWithNotices() {
+        server.changeSettings({{"Interstitials", {{"enableModule", true}}}});
+        loginAsGuest();
+        if (driver->shows("actionButton")) {
+            driver->tap("actionButton");
+            driver->wait(1.5);
+        }
+    }
+
     QList<int> usableAnswers() {
         QList<int> usable;
         for (int i = 0; i < driver->count("answer"); ++i)
@@ -512,12 +522,7 @@ TEST_F(Match, ADeadServerAtTheEndSaysSoAndKeepsTheAnswers) {
 }
 
 TEST_F(Match, AMilestoneInterruptsTheQuizAndPaysItsGold) {
-    server.changeSettings({{"Interstitials", {{"enableModule", true}}}});
-    loginAsGuest();
-    if (driver->shows("actionButton")) {
-        driver->tap("actionButton");
-        driver->wait(1.5);
-    }
+    loginWithNotices();
     driver->tap("gamePanel");
     driver->until("GameLoading");
     GameManager::playersManager->moi->Exp = 9;
@@ -579,12 +584,7 @@ TEST_F(Match, AnAdComesAfterTheFourthMatch) {
 
 // The tap on the way on that follows the one that closes a notice is not lost to the notice as it slides away.
 TEST_F(Match, OneTapLeavesTheResultsAfterANotice) {
-    server.changeSettings({{"Interstitials", {{"enableModule", true}}}});
-    loginAsGuest();
-    if (driver->shows("actionButton")) {
-        driver->tap("actionButton");
-        driver->wait(1.5);
-    }
+    loginWithNotices();
     driver->tap("gamePanel");
     playTurn(*driver);
     InterstitialBehaviour::instance()->Open(std::make_shared<Interstitial>("Popcorn", "On the house"));
