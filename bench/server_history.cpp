@@ -123,6 +123,10 @@ struct Costs {
     double lobby;
     double affinity;
     double ranking;
+    double rankingAmongOpponents;
+    double recentOpponents;
+    double opponents;
+    double periods;
     double houseTurn;
 };
 
@@ -144,6 +148,12 @@ Costs measureCosts(const QString& folder, int players) {
     costs.lobby = median([&] { return me.time({{"15", Json::object()}}); });
     costs.affinity = median([&] { return me.time({{"36", Json::object()}}); });
     costs.ranking = median([&] { return me.time({{"46", {{"type_clsst", "global_film"}, {"moi", "1"}}}}); });
+    costs.rankingAmongOpponents = median([&] {
+        return me.time({{"46", {{"type_clsst", "global_film"}, {"moi", "1"}, {"adv", "1"}}}});
+    });
+    costs.recentOpponents = median([&] { return me.time({{"37", {{"code_joueur", me.code()}, {"num_page", 1}}}}); });
+    costs.opponents = median([&] { return me.time({{"24", {{"code_joueur", me.code()}}}}); });
+    costs.periods = median([&] { return me.time({{"21", {{"encours", "1"}, {"prec", "1"}}}}); });
     costs.houseTurn = houseTurnCost(me, house);
     return costs;
 }
@@ -157,5 +167,9 @@ void measureServerWithHistory(Bench& bench) {
     reportGrowth(bench, played, {"lobby post", few.lobby, many.lobby});
     reportGrowth(bench, played, {"affinity list", few.affinity, many.affinity});
     reportGrowth(bench, played, {"ranking", few.ranking, many.ranking});
+    reportGrowth(bench, played, {"ranking among my opponents", few.rankingAmongOpponents, many.rankingAmongOpponents});
+    reportGrowth(bench, played, {"recent opponents", few.recentOpponents, many.recentOpponents});
+    reportGrowth(bench, played, {"a player's opponents", few.opponents, many.opponents});
+    reportGrowth(bench, played, {"ranking periods", few.periods, many.periods});
     reportGrowth(bench, played, {"house turn", few.houseTurn, many.houseTurn});
 }

@@ -33,7 +33,9 @@ double Poster::time(const Json& batch) {
 }
 
 void Poster::logInAsGuest() {
-    _token = ask("0", {{"invite", "1"}, {"langue_jeu", "en"}})["token"];
+    const Json login = ask("0", {{"invite", "1"}, {"langue_jeu", "en"}});
+    _token = login["token"];
+    _code = login["code_j"];
 }
 
 void Poster::play(const Json& challenge) {

@@ -27,12 +27,14 @@ public:
     // Milliseconds.
     double time(const Json& batch);
     void logInAsGuest();
+    const std::string& code() const { return _code; }
     // Right, in two seconds an answer.
     void play(const Json& challenge);
 
 private:
     httplib::Client _client;
     std::string _token;
+    std::string _code;
     int _counter = 0;
 };
 

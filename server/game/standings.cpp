@@ -10,6 +10,13 @@ std::string placeholders(std::size_t count) {
     return list;
 }
 
+// One player's finished duels, which the join starts from: the server has many at each stage, a player few. ?1 is the
+// player; `m` is the match, `mine` and `theirs` the two turns.
+const std::string playersOutcomes =
+    "turns mine CROSS JOIN matches m ON m.id = mine.match "
+    "CROSS JOIN turns theirs ON theirs.match = mine.match AND theirs.player != mine.player "
+    "WHERE mine.player = ?1 AND m.stage = 2";
+
 std::vector<Standing> standingsIn(const std::vector<Row>& rows) {
     std::vector<Standing> standings;
     for (const Row& row : rows)
@@ -122,17 +129,20 @@ std::map<PlayerId, std::int64_t> Standings::ranksThisMorning(Category category, 
 
 std::vector<Rivalry> Standings::rivalries(PlayerId player, Period period) {
     std::vector<Rivalry> found;
-    for (const Row& row :
-         _database.run("SELECT rival, count(*), sum(score > rival_score), sum(score < rival_score), sum(score) "
-                       "FROM outcomes WHERE player = ? AND at >= ? AND at < ? GROUP BY rival ORDER BY max(at) DESC",
-                       {player, period.start, period.end}))
+    for (const Row& row : _database.run("SELECT theirs.player, count(*), sum(mine.score > theirs.score), "
+                                        "sum(mine.score < theirs.score), sum(mine.score) FROM " +
+                                            playersOutcomes +
+                                            " AND m.changed_at >= ?2 AND m.changed_at < ?3 GROUP BY theirs.player "
+                                            "ORDER BY max(m.changed_at) DESC",
+                                        {player, period.start, period.end}))
         found.push_back({row.integer(0), row.integer(1), row.integer(2), row.integer(3), row.integer(4)});
     return found;
 }
 
 std::vector<PlayerId> Standings::lastRivals(PlayerId player) {
-    return _database.integers(
-        "SELECT rival FROM outcomes WHERE player = ? GROUP BY rival ORDER BY max(at) DESC LIMIT 50", {player});
+    return _database.integers("SELECT theirs.player FROM " + playersOutcomes +
+                                  " GROUP BY theirs.player ORDER BY max(m.changed_at) DESC LIMIT 50",
+                              {player});
 }
 
 std::int64_t Standings::winsAgainst(PlayerId player, PlayerId rival, Period period) {

@@ -68,6 +68,7 @@ std::vector<Row> Database::run(const std::string& sql, const Values& values) {
     int status = SQLITE_OK;
     while ((status = sqlite3_step(statement)) == SQLITE_ROW)
         rows.push_back(currentRow(statement));
+    _steps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
     check(status);
     return rows;
 }

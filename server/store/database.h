@@ -44,6 +44,9 @@ public:
     std::vector<std::int64_t> integers(const std::string& sql, const Values& values = {});
     std::vector<std::string> texts(const std::string& sql, const Values& values = {});
 
+    // The steps that SQLite's machine has taken in all statements so far: what the queries cost, on any machine.
+    std::int64_t steps() const { return _steps; }
+
     // Called whenever atomically() undoes something, for what is kept beside the database.
     void onUndo(std::function<void()> listener) { _undoListeners.push_back(std::move(listener)); }
 
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     std::unordered_map<std::string, Statement> _statements; // ended before the connection
     std::vector<std::function<void()>> _undoListeners;
+    std::int64_t _steps = 0;
 };
 
 } // namespace server
