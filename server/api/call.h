@@ -43,6 +43,8 @@ struct Call {
     std::string token;
     Player me;   // its id is `nobody` until a login; saved after each sub-request that succeeds
     Json notice; // sent with the answer when set
+    // What the answer may still grow by, for a sub-request whose payload can be cut to fit, written as it is sent.
+    std::size_t room = 0;
 
     bool loggedIn() const { return me.id != nobody; }
     std::string url(const std::string& path) const { return "http://" + host + '/' + path; }
@@ -65,6 +67,11 @@ inline std::string digits(std::int64_t number) {
 
 inline std::string flag(bool value) {
     return value ? "1" : "0";
+}
+
+// As the answer is sent: every character beyond ASCII escaped, as the game expects.
+inline std::string sentText(const Json& value) {
+    return value.dump(-1, ' ', true, Json::error_handler_t::replace);
 }
 
 inline Json noPayload() {

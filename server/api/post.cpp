@@ -124,8 +124,9 @@ Json parseBatch(const std::string& text) {
 // `room` is what the answer may still grow by; its payload takes `room` down by its size.
 Json run(Call& call, const SubRequest& request, const Json& parameters, std::size_t& room) {
     return call.game.database.atomically([&] {
+        call.room = room;
         Json payload = request.handler(call, Parameters(parameters));
-        const std::size_t size = payload.dump(-1, ' ', true, Json::error_handler_t::replace).size();
+        const std::size_t size = sentText(payload).size();
         require(size <= room, Error::BadParameters);
         if (call.loggedIn())
             call.game.players.save(call.me);
@@ -190,7 +191,7 @@ std::string answerOnce(Game& game, const Post& post, const Json& batch) {
 
     game.house.catchUp();
     Call call{game, post.host, post.token, game.players.loggedInWith(post.token).value_or(Player()), {}};
-    const std::string answer = runBatch(call, batch).dump(-1, ' ', true, Json::error_handler_t::replace);
+    const std::string answer = sentText(runBatch(call, batch));
     if (call.loggedIn() && isRepeatable(post, batch))
         database.run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?)",
                      {key, seal(sent, answer), now() + (post.token.empty() ? tokenlessReplayWindow : replayWindow)});

@@ -2,6 +2,8 @@
 
 #include "server/game/refusal.h"
 
+#include <algorithm>
+
 namespace server {
 
 void Messenger::send(const Player& sender, const Player& recipient, const std::string& text) {
@@ -11,13 +13,15 @@ void Messenger::send(const Player& sender, const Player& recipient, const std::s
                   {sender.id, recipient.id, text, now()});
 }
 
-std::vector<Message> Messenger::read(PlayerId reader, PlayerId partner) {
+std::vector<Message> Messenger::read(PlayerId reader, PlayerId partner, std::int64_t latest) {
     std::vector<Message> messages;
     for (const Row& row : _database.run("SELECT id, sender, text, at, unread AND recipient = ?1 FROM messages "
                                         "WHERE sender = ?1 AND recipient = ?2 AND kept_by_sender "
-                                        "OR sender = ?2 AND recipient = ?1 AND kept_by_recipient ORDER BY id",
-                                        {reader, partner}))
+                                        "OR sender = ?2 AND recipient = ?1 AND kept_by_recipient "
+                                        "ORDER BY id DESC LIMIT ?3",
+                                        {reader, partner, latest}))
         messages.push_back({row.integer(0), row.integer(1), row.text(2), row.integer(3), row.integer(4) != 0});
+    std::ranges::reverse(messages);
     _database.run("UPDATE messages SET unread = FALSE WHERE recipient = ? AND sender = ? AND unread",
                   {reader, partner});
     return messages;

@@ -25,8 +25,9 @@ public:
 
     void send(const Player& sender, const Player& recipient, const std::string& text);
 
-    // The reader's copy of the conversation, oldest first. What the partner wrote counts as read from then on.
-    std::vector<Message> read(PlayerId reader, PlayerId partner);
+    // The reader's copy of the conversation, oldest first: its latest `latest` messages, or all of them when that is
+    // negative. Whatever the partner wrote counts as read from then on.
+    std::vector<Message> read(PlayerId reader, PlayerId partner, std::int64_t latest = -1);
 
     // Deletes the reader's copy; the partner keeps his.
     void forget(PlayerId reader, PlayerId partner);

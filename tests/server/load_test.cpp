@@ -163,30 +163,59 @@ TEST_F(Load, AListIsTakenOnceAndOnlyAsLongAsTheGameSendsIt) {
         EXPECT_EQ(column(ann.ask(39, {{"lst_code", list}})["tab_joueurs"], "code_adv"), found) << list.substr(0, 40);
 }
 
-TEST_F(Load, AnAnswerHasABound) {
-    const auto idOf = [&](sqlite3* database, const std::string& code) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(database, "SELECT id FROM players WHERE code = ?", -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(statement);
-        const std::int64_t id = sqlite3_column_int64(statement, 0);
-        sqlite3_finalize(statement);
-        return std::to_string(id);
+std::string times(const std::string& text, int count) {
+    std::string made;
+    for (int i = 0; i < count; ++i)
+        made += text;
+    return made;
+}
+
+// However long a conversation grows, it opens again: with its latest messages that fit well within the game's bound
+// on an answer, in their order, and it goes on.
+TEST_F(Load, ALongConversationOpensWithItsLatestMessagesThatFit) {
+    const std::pair<int, std::string> conversations[] = {
+        {1440, times("ж", 140)},
+        {1440, times("😀", 140)},
+        {720, times("👩‍👩‍👧", 20)},
+        {20'000, std::string(140, 'm')},
     };
-    server.restart({}, [&] {
-        sqlite3* database = nullptr;
-        sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database);
-        const std::string insert = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-                                   "INSERT INTO messages (sender, recipient, text, at) SELECT " +
-                                   idOf(database, bob.code) + ", " + idOf(database, ann.code) + ", '" +
-                                   std::string(140, 'm') + "', 1 FROM n";
-        EXPECT_EQ(sqlite3_exec(database, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(database);
-    });
-    const Json envelope = ann.post({{"59", none}, {"58", {{"code_adv", bob.code}}}});
-    EXPECT_EQ(envelope["err59"], 0);
-    EXPECT_EQ(envelope["err58"], 6);
-    EXPECT_LT(envelope.dump().size(), 1000);
+    for (const auto& [count, text] : conversations) {
+        server.restart({}, [&] {
+            sqlite3* database = nullptr;
+            sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database);
+            sqlite3_stmt* insert = nullptr;
+            sqlite3_prepare_v2(database,
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                               "INSERT INTO messages (sender, recipient, text, at) SELECT "
+                               "(SELECT id FROM players WHERE code = iif(i % 2, ?2, ?3)), "
+                               "(SELECT id FROM players WHERE code = iif(i % 2, ?3, ?2)), ?4, i FROM n",
+                               -1, &insert, nullptr);
+            sqlite3_bind_int(insert, 1, count);
+            sqlite3_bind_text(insert, 2, bob.code.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 3, ann.code.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 4, text.c_str(), -1, SQLITE_TRANSIENT);
+            EXPECT_EQ(sqlite3_exec(database, "DELETE FROM messages", nullptr, nullptr, nullptr), SQLITE_OK);
+            EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+            sqlite3_finalize(insert);
+            sqlite3_close(database);
+        });
+        const Json envelope = ann.post({{"58", {{"code_adv", bob.code}, {"maj", "0"}}}, {"59", none}});
+        ASSERT_EQ(envelope["err58"], 0) << count;
+        EXPECT_EQ(envelope["err59"], 0);
+        EXPECT_LT(envelope.dump(-1, ' ', true).size(), 768 * 1024) << count;
+        const Json& shown = envelope["rep58"]["tab_msg"];
+        ASSERT_GT(shown.size(), 250U) << count;
+        EXPECT_EQ(shown.back()["id"], std::to_string(count)) << "the latest";
+        for (std::size_t i = 1; i < shown.size(); ++i)
+            EXPECT_EQ(std::stoi(shown[i]["id"].get<std::string>()),
+                      std::stoi(shown[i - 1]["id"].get<std::string>()) + 1);
+        EXPECT_EQ(shown.back()["msg"], text);
+        EXPECT_EQ(shown.back()["exp"], count % 2 == 0 ? "moi" : "adv");
+
+        EXPECT_EQ(bob.errorOf(60, {{"code_adv", ann.code}, {"msg", "encore"}}), 0);
+        EXPECT_EQ(column(ann.ask(58, {{"code_adv", bob.code}, {"maj", "1"}})["tab_msg"], "msg"), Json({"encore"}));
+        EXPECT_EQ(ann.ask(58, {{"code_adv", bob.code}, {"maj", "0"}})["tab_msg"].back()["msg"], "encore");
+    }
 }
 
 // Guests who came once, straight into the data folder.
