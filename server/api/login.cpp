@@ -109,7 +109,8 @@ Json enter(Call& call, const Parameters& in, const Player& player, const std::st
     if (!me.guestKeyHash.empty())
         me.name = guestName(me.id, me.language);
     const bool firstLogin = ++me.logins == 1;
-    if (firstLogin)
+    // The game greets an account that it has just created with a welcome of its own.
+    if (firstLogin && !signedUp)
         call.notice = welcomeNotice(call);
     const Period period = call.game.calendar.current();
     return {{"token", call.game.players.openSession(me.id)},
