@@ -1,5 +1,6 @@
 #include "platform/http/http_request.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QSslSocket>
@@ -91,7 +92,9 @@ void HttpRequest::open() {
     if (!isFetched(url))
         return fail("ProtocolUnknownError");
     const bool secure = url.scheme() == "https";
-    QTcpSocket* socket = secure ? new QSslSocket : new QTcpSocket;
+    // Whatever is still open when the game ends goes with it.
+    QObject* application = QCoreApplication::instance();
+    QTcpSocket* socket = secure ? new QSslSocket(application) : new QTcpSocket(application);
     _socket = socket;
     _reader.emplace(_maxBytes, _outgoing.method == "HEAD");
     socket->setReadBufferSize(SocketBuffer);
