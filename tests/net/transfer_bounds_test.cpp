@@ -3,21 +3,11 @@
 #include "net/download/network_manager.h"
 #include "support/flood_server.h"
 #include "support/game_test.h"
-
-#include <QFile>
+#include "support/memory.h"
 
 namespace {
 
 using Shape = FloodServer::Shape;
-
-qint64 statusBytes(const QByteArray& key) {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return 0;
-}
 
 // A server whose every answer never ends, of one shape, stands for both hosts.
 class TransferBounds : public GameTest, public testing::WithParamInterface<Shape> {
@@ -33,15 +23,12 @@ protected:
     qint64 worstGrowth(int runs, const std::function<void(bool& ended)>& transfer) {
         qint64 worst = 0;
         for (int run = 0; run < runs; ++run) {
-            const qint64 before = statusBytes("VmRSS:");
-            QFile clear("/proc/self/clear_refs"); // the peak starts again from the resident memory
-            clear.open(QIODevice::WriteOnly);
-            clear.write("5");
-            clear.close();
+            const qint64 before = residentBytes();
+            resetPeakResidentBytes();
             bool ended = false;
             transfer(ended);
             driver->until([&] { return ended; }, 60);
-            worst = std::max(worst, statusBytes("VmHWM:") - before);
+            worst = std::max(worst, peakResidentBytes() - before);
         }
         return worst;
     }
@@ -103,7 +90,7 @@ TEST_P(TransferBounds, EachKindOfTransferFailsAtItsBound) {
         EXPECT_EQ(log.filter(road.logged).size() - loggedBefore, Runs * road.attempts);
         std::cout << road.name << ": at most " << worst / MiB << " MiB above the resident memory over " << Runs
                   << " runs" << std::endl;
-        EXPECT_LT(worst, 3 * road.bound);
+        EXPECT_LT(worst, GrowthPerBound * road.bound);
     }
     EXPECT_EQ(errors, QList<int>(Runs, 9)) << "each post fails as a lost connection";
 }

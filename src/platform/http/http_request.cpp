@@ -6,6 +6,8 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <array>
+
 namespace {
 
 // What the socket takes from the system before the game has read it. Past it, the system holds the rest and the
@@ -136,8 +138,13 @@ void HttpRequest::send() {
 }
 
 void HttpRequest::receive() {
+    // Transfers are read one after the other on this thread, so one piece serves them all.
+    static std::array<char, SocketBuffer> piece;
     while (_socket && !_done && _socket->bytesAvailable() > 0) {
-        switch (_reader->read(_socket->read(SocketBuffer))) {
+        const qint64 read = _socket->read(piece.data(), piece.size());
+        if (read <= 0)
+            return;
+        switch (_reader->read(QByteArrayView(piece.data(), read))) {
         case ResponseReader::State::Reading:
             break;
         case ResponseReader::State::Done:

@@ -3,9 +3,9 @@
 #include "platform/http/http_request.h"
 #include "support/flood_server.h"
 #include "support/loopback_server.h"
+#include "support/memory.h"
 #include "support/paths.h"
 
-#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -29,31 +29,6 @@ private:
 
 const QString Awkward = "a+b %41 100% x&y=z é😀\n";
 constexpr qint64 Roomy = 1 << 20;
-
-qint64 statusBytes(const QByteArray& key) {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return 0;
-}
-
-// The resident memory of this process.
-qint64 residentBytes() {
-    return statusBytes("VmRSS:");
-}
-
-// The most resident memory of this process since the last reset, which makes it the current one.
-qint64 peakBytes() {
-    return statusBytes("VmHWM:");
-}
-
-void resetPeak() {
-    QFile clear("/proc/self/clear_refs");
-    clear.open(QIODevice::WriteOnly);
-    clear.write("5");
-}
 
 constexpr qint64 MiB = 1 << 20;
 
@@ -171,15 +146,15 @@ TEST_F(Http, AnEndlessBodyOfAnyShapeStopsAtItsBoundEveryTime) {
         for (int run = 0; run < Runs; ++run) {
             for (const bool posted : {false, true}) {
                 const qint64 before = residentBytes();
-                resetPeak();
+                resetPeakResidentBytes();
                 const auto request =
                     finish(posted ? HttpRequest::post(url, Form(), Bound) : HttpRequest::get(url, Bound));
                 EXPECT_EQ(request->error(), HttpRequest::TooLarge) << (posted ? "post " : "get ") << run;
-                worst = std::max(worst, peakBytes() - before);
+                worst = std::max(worst, peakResidentBytes() - before);
             }
         }
         std::cout << name << ": at most " << worst / MiB << " MiB above the resident memory over " << Runs
                   << " gets and posts" << std::endl;
-        EXPECT_LT(worst, 3 * Bound);
+        EXPECT_LT(worst, GrowthPerBound * Bound);
     }
 }
