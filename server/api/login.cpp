@@ -57,8 +57,17 @@ Player accountHolder(Call& call, const Parameters& in) {
     return player.value();
 }
 
+// The account of the session that signs in, unless it has a Facebook id already, or else the guest of this
+// installation.
+std::optional<Player> joinedByFacebook(Call& call, const Parameters& in) {
+    if (call.loggedIn() && !call.me.house && call.me.facebookId.empty())
+        return call.me;
+    return call.game.players.guestOf(in.text("idapp"));
+}
+
 // The id is public: the business token that the Graph gave the game for this user is the proof. A Facebook user new
-// here takes over the guest of this installation, as a sign-up does, so that his matches and gold are kept.
+// here takes over the account he signs in from, or the guest of this installation as a sign-up does, so that his
+// matches, gold and credentials are kept.
 Player facebookUser(Call& call, const Parameters& in) {
     const std::string id = in.text("idfb");
     require(isFacebookId(id) && sameSecret(in.text("token_for_business"), call.game.businessToken(id)),
@@ -67,8 +76,8 @@ Player facebookUser(Call& call, const Parameters& in) {
         require(!known->house, Error::FacebookAccount);
         return *known;
     }
-    const auto guest = call.game.players.guestOf(in.text("idapp"));
-    Player player = guest ? *guest : newcomer(call, in);
+    const auto joined = joinedByFacebook(call, in);
+    Player player = joined ? *joined : newcomer(call, in);
     player.guestKeyHash.clear();
     player.facebookId = id;
     return player;
@@ -100,7 +109,8 @@ Json enter(Call& call, const Parameters& in, const Player& player, const std::st
     if (!me.guestKeyHash.empty())
         me.name = guestName(me.id, me.language);
     const bool firstLogin = ++me.logins == 1;
-    if (firstLogin)
+    // The game greets an account that it has just created with a welcome of its own.
+    if (firstLogin && !signedUp)
         call.notice = welcomeNotice(call);
     const Period period = call.game.calendar.current();
     return {{"token", call.game.players.openSession(me.id)},

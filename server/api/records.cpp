@@ -20,7 +20,7 @@ struct MessengerView {
     // The game packs the state of a conversation and its unread count into one number.
     std::int64_t stateWith(const Player& other) const {
         constexpr int noMessenger = -996, switchedOff = -997, blockedByMe = -998, blocksMe = -999;
-        if (other.id == nobody)
+        if (other.id == nobody || other.isGuest())
             return noMessenger;
         if (blocks(this->blockedByMe, other.id))
             return blockedByMe;

@@ -8,7 +8,7 @@ namespace server {
 
 void Messenger::send(const Player& sender, const Player& recipient, const std::string& text) {
     require(!eitherBlocks(sender.id, recipient.id, Block::Messages), Error::Blocked);
-    require(sender.messengerOn && recipient.messengerOn, Error::MessengerOff);
+    require(sender.messengerOn && recipient.messengerOn && !recipient.isGuest(), Error::MessengerOff);
     _database.run("INSERT INTO messages (sender, recipient, text, at) VALUES (?, ?, ?, ?)",
                   {sender.id, recipient.id, text, now()});
 }

@@ -75,9 +75,10 @@ std::vector<Player> Players::shown(const std::vector<PlayerId>& ids) {
     for (const PlayerId id : ids)
         list += (list.size() == 1 ? "" : ",") + std::to_string(id);
     std::map<PlayerId, Player> found;
-    for (const Row& row : _database.run("SELECT id, code, house, facebook_id, name, country, avatar, messenger_on "
-                                        "FROM players WHERE id IN (SELECT value FROM json_each(?))",
-                                        {list + "]"})) {
+    for (const Row& row :
+         _database.run("SELECT id, code, house, facebook_id, name, country, avatar, messenger_on, guest_key "
+                       "FROM players WHERE id IN (SELECT value FROM json_each(?))",
+                       {list + "]"})) {
         Player& player = found[row.integer(0)];
         player.id = row.integer(0);
         player.code = row.text(1);
@@ -87,6 +88,7 @@ std::vector<Player> Players::shown(const std::vector<PlayerId>& ids) {
         player.country = row.text(5);
         player.avatar = row.text(6);
         player.messengerOn = row.integer(7) != 0;
+        player.guestKeyHash = row.text(8);
     }
     std::vector<Player> players;
     players.reserve(ids.size());

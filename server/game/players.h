@@ -30,6 +30,9 @@ struct Player {
     bool streaming = false;
     std::int64_t logins = 0;
     std::int64_t translations = 0;
+
+    // A guest has no messenger: nobody can write to him.
+    bool isGuest() const { return !guestKeyHash.empty(); }
 };
 
 // A player's name as somebody who speaks that language reads it: house players are tagged in it.
@@ -48,7 +51,7 @@ public:
     // `nobody` gives a nameless player with the code "0".
     Player get(PlayerId id);
     // In the order of the ids, all of which exist: only what others see of them (code, Facebook id, name, country,
-    // avatar and messenger switch), for lists.
+    // avatar, messenger switch and whether it is a guest), for lists.
     std::vector<Player> shown(const std::vector<PlayerId>& ids);
 
     // The game names an opponent by his code or by his Facebook id; the two never look alike.

@@ -117,6 +117,27 @@ TEST_F(Login, ANewAccountGoesOnWhenAnotherPopupReplacedItsWelcome) {
     driver->until("Lobby");
 }
 
+// The game greets the account it has just created, and the server's notices, on here, add no welcome of their own.
+TEST_F(Login, ANewAccountIsWelcomedOnce) {
+    speakFrench();
+    server.changeSettings({{"Interstitials", {{"enableModule", true}}}});
+    start();
+    driver->until("AccountLogin");
+    driver->tap("AccountLogin");
+    driver->tap("AccountRegistration");
+    driver->type("registrationEmail", "ada@example.org");
+    driver->type("registrationPassword", "popcorn");
+    driver->tap("ValidateRegistration");
+    EXPECT_EQ(popupMessage(), translate("Inscription.KS.texte").replace("{pseudo}", "ada"));
+    inspect("registration_welcome");
+    answerPopup();
+    driver->until("Lobby");
+    driver->wait(3);
+    EXPECT_FALSE(driver->shows("actionButton")) << "a second welcome";
+    EXPECT_FALSE(driver->showsText(translate("Inscription.KS.titre")));
+    inspect("registration_lobby");
+}
+
 TEST_F(Login, AKnownAddressCannotRegisterAgainButCanAskForItsPassword) {
     server.start();
     OtherGame(server.url(), folder.filePath("other")).registerAccount("ada@example.org");

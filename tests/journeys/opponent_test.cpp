@@ -194,6 +194,30 @@ TEST_F(Opponent, FriendsWhoDoNotPlayYetAreInvitedFirst) {
     EXPECT_TRUE(!newcomer->InvitableFriend && newcomer->InvitableFriendSav);
 }
 
+// The Facebook sign-in that the friends card asks for links the account it comes from, which Facebook then leads to.
+TEST_F(Opponent, AnAccountConnectsToChallengeAFriendAndFacebookLeadsToItAfterwards) {
+    registerAccount();
+    const QString code = players().moi->Code;
+    openChoices();
+    driver->tap("ChooseFriends");
+    driver->until("facebookConfirm");
+    driver->tap("facebookConfirm");
+    driver->until("Lobby");
+    driver->wait(1.5);
+    EXPECT_EQ(players().moi->Code, code);
+
+    Scenes::Load("SettingsProfile");
+    driver->until("Logout");
+    tapAndWait("Logout");
+    driver->until("FacebookLogin");
+    driver->tap("FacebookLogin");
+    driver->until("facebookConfirm");
+    driver->tap("facebookConfirm");
+    driver->until("Lobby");
+    driver->wait(1);
+    EXPECT_EQ(players().moi->Code, code) << "Facebook leads to a player of its own";
+}
+
 TEST_F(Opponent, TheAffinityDuelChallengesOnAPlaylist) {
     registerAccount();
     openChoices();

@@ -215,7 +215,10 @@ TEST_F(Profile, AGuestIsOfferedTheLoginsAndCanJoinWithFacebook) {
     EXPECT_EQ(driver->scene(), "Music");
 }
 
-TEST_F(Profile, AFacebookSignInFromAnAccountTakesNoneOfItsAddress) {
+// The Facebook user is new here, so he joins the account he signs in from: its code, its address and its password stay,
+// and the game never hands the address to the server as the Facebook user's own.
+TEST_F(Profile, AnAccountThatSignsInWithFacebookStaysThatAccount) {
+    speakFrench();
     useRelay();
     auto mutex = std::make_shared<std::mutex>();
     auto carried = std::make_shared<QStringList>();
@@ -227,17 +230,26 @@ TEST_F(Profile, AFacebookSignInFromAnAccountTakesNoneOfItsAddress) {
         exchange.forward();
     });
     registerAccount();
+    const QString code = me().Code;
     go({"settingsButton", "openSettingsProfile"});
-    EXPECT_TRUE(driver->showsText("ada@example.org"));
     carried->clear();
 
-    joinWithFacebook("Bea");
+    go({"LoginFacebook"});
+    driver->until("facebookName");
+    driver->type("facebookName", "Bea");
+    driver->tap("facebookConfirm");
+    EXPECT_EQ(popupMessage(), translate("PopupFacebookTexte"));
+    inspect("profile_facebook_joined");
+    answerPopup();
+    driver->until("Logout");
+    driver->wait(1);
     EXPECT_EQ(*carried, QStringList()) << "posts that carried the account's address";
-    EXPECT_FALSE(driver->showsText("@"));
-    EXPECT_EQ(me().DisplayEmail(), "");
-    Scenes::Load("EditProfile");
-    driver->wait(0.6);
-    EXPECT_EQ(driver->text("emailField"), "");
+    EXPECT_EQ(me().Code, code);
+    EXPECT_FALSE(me().Nouveau);
+    EXPECT_FALSE(me().getIDFB().isEmpty());
+    EXPECT_EQ(me().DisplayEmail(), "ada@example.org");
+    EXPECT_TRUE(driver->showsText("ada@example.org"));
+    inspect("profile_facebook_account");
 }
 
 TEST_F(Profile, AGuestWhoJoinsWithFacebookKeepsHisMatchesAndGold) {

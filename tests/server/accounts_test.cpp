@@ -84,6 +84,30 @@ TEST_F(Accounts, AGuestWhoSignsInWithANewFacebookIdBecomesThatAccount) {
     EXPECT_EQ(guest.logIn(asGuest).at("rep0").at("code_j"), newGuest);
 }
 
+// From the session of an account with no Facebook id, a new Facebook id joins that account; one that has an account
+// of its own leads to it, and leaves the first account as it was.
+TEST_F(Accounts, AnAccountThatSignsInWithANewFacebookIdKeepsEverything) {
+    const std::string code = ann.code;
+    ann.ask(1, {{"debit", 5}});
+    const Json joined = ann.logIn(facebookCredentials(server, "42"));
+    EXPECT_EQ(ann.code, code);
+    EXPECT_EQ(ann.gold(), "295");
+    EXPECT_EQ(joined["rep0"]["email"], "ann@example.org");
+    EXPECT_EQ(joined["rep0"]["nouveau"], "0");
+    EXPECT_FALSE(joined.contains("rep82")) << "no welcome";
+    EXPECT_EQ(Client{server}.logIn(credentials("ann", "identif")).at("rep0").at("code_j"), code) << "her password";
+    EXPECT_EQ(Client{server}.logIn(facebookCredentials(server, "42")).at("rep0").at("code_j"), code);
+
+    // Bob's session meets an id that has its account already: he leaves his own account as it was.
+    bob.logIn(facebookCredentials(server, "42"));
+    EXPECT_EQ(bob.code, code);
+    Client bobAgain{server};
+    bobAgain.logIn(credentials("bob", "identif"));
+    EXPECT_NE(bobAgain.code, code);
+    EXPECT_EQ(bobAgain.logIn(facebookCredentials(server, "43")).at("rep0").at("code_j"), bobAgain.code)
+        << "his account takes a new id of its own";
+}
+
 TEST_F(Accounts, AnAddressBelongsToOnePlayerWhateverRequestBringsIt) {
     Client fay{server};
     fay.logIn(facebookCredentials(server, "42"));

@@ -66,6 +66,21 @@ TEST_F(Social, BlockingAndSwitchingOffStopMessages) {
     EXPECT_EQ(state(ann, bob), "-997");
 }
 
+// A guest reads no messages, so he is shown without a messenger in every list, and nothing is kept for him.
+TEST_F(Social, AGuestHasNoMessengerUntilHeSignsUp) {
+    Client gus{server};
+    gus.logIn({{"invite", "1"}});
+    const auto listed = [&] { return ann.ask(38, {{"code_joueur", gus.code}})["msg"]; };
+    EXPECT_EQ(listed(), "-996") << "in the affinity with him";
+    EXPECT_EQ(state(ann, gus), "-996");
+    EXPECT_EQ(say(ann, gus.code, "hello"), 41);
+
+    gus.logIn(credentials("gus", "inscrip"));
+    EXPECT_EQ(messages(gus, ann.code, "0"), Json::array()) << "nothing was kept for the guest";
+    EXPECT_EQ(listed(), "0");
+    EXPECT_EQ(say(ann, gus.code, "hello"), 0);
+}
+
 TEST_F(Social, AHousePlayerSpeaksHisPartnersLanguageWithSomethingThatCanBeTranslated) {
     // Diva speaks French among the house, but each partner in his own language, and is tagged in it.
     for (const auto& [language, reply, name] : {std::tuple{"en", "Hello! Ready for a match?", "Diva (house)"},

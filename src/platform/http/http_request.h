@@ -1,19 +1,26 @@
 #pragma once
 
 #include "platform/http/form.h"
+#include "platform/http/response_reader.h"
 #include "platform/time/routine.h"
 
 #include <QMap>
+#include <QPointer>
+#include <QUrl>
 
 #include <chrono>
+#include <optional>
 
-class QNetworkReply;
+class QEventLoop;
+class QTcpSocket;
 
 using HttpHeaders = QMap<QString, QString>;
 
 // One transfer, under way from its creation and polled for completion. It is aborted when nobody holds it any more.
-// A body is read as it arrives and may not grow past the bound given with the request: the transfer then stops at
-// once and fails with TooLarge, so that no server can make the game hold more than it expects.
+// A body is read on this thread as it arrives, through a socket whose buffer is bounded, and may not grow past the
+// bound given with the request, whatever its framing: the transfer then stops at once and fails with TooLarge, so
+// that no server can make the game hold more than it expects. Each transfer has a connection of its own, closed with
+// it, and asks for no content coding, which would multiply what a few bytes can become.
 class HttpRequest {
 public:
     using Ptr = std::shared_ptr<HttpRequest>;
@@ -45,23 +52,37 @@ public:
     // Stops a transfer that is still under way, which then counts as done with this error.
     void giveUp(const QString& reason);
 
-    // Forgets cached responses, connections and cookies.
-    static void clearCache();
-
     // For a stepped clock: gives each transfer that has not had its chance yet this much real time to finish.
     static void awaitNewTransfers(std::chrono::milliseconds patience);
 
 private:
-    HttpRequest(QString url, QNetworkReply* reply, qint64 maxBytes);
-    // Takes what has arrived, unless it would pass the bound.
-    bool take();
-    void refuseIfAnnouncedTooLarge();
+    struct Outgoing {
+        QByteArray method;
+        QUrl url;
+        HttpHeaders headers;
+        QByteArray contentType;
+        QByteArray body;
+    };
+
+    static Ptr start(const QString& url, Outgoing outgoing, qint64 maxBytes);
+    HttpRequest(QString url, Outgoing outgoing, qint64 maxBytes);
+    void open();
+    void send();
+    void receive();
+    void closed();
     void collect();
+    bool redirected();
+    void fail(const QString& error);
+    void settle();
     void abort();
 
     QString _url;
-    QPointer<QNetworkReply> _reply;
+    Outgoing _outgoing;
     qint64 _maxBytes;
+    int _redirects = 0;
+    QPointer<QTcpSocket> _socket;
+    std::optional<ResponseReader> _reader;
+    QEventLoop* _waiter = nullptr;
     bool _done = false;
     QString _error;
     int _status = 0;

@@ -1,10 +1,11 @@
 #include "support/stage_test.h"
 
 #include "platform/http/http_request.h"
+#include "support/flood_server.h"
 #include "support/loopback_server.h"
+#include "support/memory.h"
 #include "support/paths.h"
 
-#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -29,15 +30,7 @@ private:
 const QString Awkward = "a+b %41 100% x&y=z é😀\n";
 constexpr qint64 Roomy = 1 << 20;
 
-// The resident memory of this process.
-qint64 residentBytes() {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return 0;
-}
+constexpr qint64 MiB = 1 << 20;
 
 } // namespace
 
@@ -128,4 +121,40 @@ TEST_F(Http, ABodyPastItsBoundStopsTheTransferAndFailsIt) {
     const auto endless = finish(HttpRequest::get(url + "?size=536870912", 4 << 20));
     EXPECT_EQ(endless->error(), HttpRequest::TooLarge);
     EXPECT_LT(residentBytes() - before, 64 << 20) << "the body is dropped as soon as it passes its bound";
+}
+
+// A sender faster than the game, or one that trickles, can make no shape of body pass its bound: each transfer fails as
+// too large, and memory grows by little more than the bound, however often it is tried.
+TEST_F(Http, AnEndlessBodyOfAnyShapeStopsAtItsBoundEveryTime) {
+    constexpr int Runs = 20;
+    constexpr qint64 Bound = 16 * MiB;
+    using Shape = FloodServer::Shape;
+    struct Case {
+        const char* name;
+        Shape shape;
+        std::chrono::microseconds pause;
+    };
+    for (const auto& [name, shape, pause] : {Case{"chunked", Shape::Chunked, {}},
+                                             {"gzip", Shape::Gzip, {}},
+                                             {"announced", Shape::Announced, {}},
+                                             {"unannounced", Shape::Unannounced, {}},
+                                             {"slow chunked", Shape::Chunked, std::chrono::microseconds(100)}}) {
+        SCOPED_TRACE(name);
+        const FloodServer flood(shape, pause);
+        const QString url = flood.url() + "/?q=1";
+        qint64 worst = 0;
+        for (int run = 0; run < Runs; ++run) {
+            for (const bool posted : {false, true}) {
+                const qint64 before = residentBytes();
+                resetPeakResidentBytes();
+                const auto request =
+                    finish(posted ? HttpRequest::post(url, Form(), Bound) : HttpRequest::get(url, Bound));
+                EXPECT_EQ(request->error(), HttpRequest::TooLarge) << (posted ? "post " : "get ") << run;
+                worst = std::max(worst, peakResidentBytes() - before);
+            }
+        }
+        std::cout << name << ": at most " << worst / MiB << " MiB above the resident memory over " << Runs
+                  << " gets and posts" << std::endl;
+        EXPECT_LT(worst, GrowthPerBound * Bound);
+    }
 }
