@@ -26,6 +26,7 @@ std::string bodyOf(const std::string& answer) {
 
 // A body of 200 MiB once inflated, sent where a route reads it, where another does and where none does.
 TEST_F(Intake, AnEncodedBodyIsRefusedAndNeverInflated) {
+    const double before = server.peakMemory();
     const std::string bomb = gzipOfZeros(200 << 20);
     ASSERT_LT(bomb.size(), 256'000u);
     for (const std::string path : {"/serveur/serveur.php", "/connexion_deezer.php", "/elsewhere"})
@@ -33,7 +34,7 @@ TEST_F(Intake, AnEncodedBodyIsRefusedAndNeverInflated) {
             EXPECT_EQ(statusOf(server, postWith("Content-Encoding: " + coding + "\r\n" + lengthOf(bomb), bomb, path)),
                       415)
                 << path << ' ' << coding;
-    EXPECT_LT(server.peakMemory(), 64);
+    EXPECT_LT(server.peakMemory() - before, 32) << "MiB";
     EXPECT_EQ(ann.errorOf(1), 0);
 }
 
@@ -43,6 +44,7 @@ TEST_F(Intake, ManyRangesGetTheWholeAnswerAndOneRangeItsPart) {
     const auto withRange = [&](const std::string& ranges) {
         return answerTo(server, "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: bytes=" + ranges + "\r\n\r\n");
     };
+    const double before = server.peakMemory();
     std::string many = "0-";
     while (many.size() < 8000)
         many += ",0-";
@@ -51,7 +53,7 @@ TEST_F(Intake, ManyRangesGetTheWholeAnswerAndOneRangeItsPart) {
         EXPECT_EQ(statusIn(answer), 200);
         EXPECT_EQ(bodyOf(answer).size(), size);
     }
-    EXPECT_LT(server.peakMemory(), 64);
+    EXPECT_LT(server.peakMemory() - before, 32) << "MiB";
 
     const std::tuple<std::string, int, std::size_t> cases[] = {
         {"0-9", 206, 10},       {"-5", 206, 5},     {std::to_string(size - 1) + "-", 206, 1}, {"5-2", 200, size},
