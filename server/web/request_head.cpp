@@ -103,17 +103,17 @@ std::optional<std::string> oneRange(std::string_view value) {
     constexpr std::string_view unit = "bytes=";
     if (value.size() <= unit.size() || !sameWord(value.substr(0, unit.size()), unit))
         return std::nullopt;
-    const std::string_view spec = trimmed(value.substr(unit.size()));
-    const std::size_t dash = spec.find('-');
+    const std::string_view bounds = trimmed(value.substr(unit.size()));
+    const std::size_t dash = bounds.find('-');
     if (dash == std::string_view::npos)
         return std::nullopt;
-    const std::string_view from = spec.substr(0, dash);
-    const std::string_view to = spec.substr(dash + 1);
+    const std::string_view from = bounds.substr(0, dash);
+    const std::string_view to = bounds.substr(dash + 1);
     const auto number = [](std::string_view digits) { return digits.size() > 18 ? std::nullopt : numberOf(digits); };
     const auto first = number(from);
     const auto last = number(to);
     const bool valid = from.empty() ? last && *last > 0 : first && (to.empty() || (last && *first <= *last));
-    return valid ? std::optional("bytes=" + std::string(spec)) : std::nullopt;
+    return valid ? std::optional("bytes=" + std::string(bounds)) : std::nullopt;
 }
 
 bool isForm(std::string_view type) {
