@@ -8,6 +8,12 @@ namespace {
 
 using Clock = Reception::Clock;
 
+constexpr int resetTime = 20; // milliseconds
+
+// Nothing that the reception takes is refused by the library's own parser.
+static_assert(RequestFrame::longestLine <= CPPHTTPLIB_HEADER_MAX_LENGTH);
+static_assert(RequestFrame::longestLine <= CPPHTTPLIB_REQUEST_URI_MAX_LENGTH);
+
 std::string addressText(const sockaddr_storage& address) {
     char text[INET6_ADDRSTRLEN] = {};
     const void* raw = address.ss_family == AF_INET6
@@ -22,14 +28,14 @@ int portOf(const sockaddr_storage& address) {
                                                : reinterpret_cast<const sockaddr_in&>(address).sin_port);
 }
 
-// A request that has arrived whole, and a connection whose writes end at a deadline.
+// The request as the reception judged it, and a connection that is written to only as far as it takes at once: the
+// rest is left for the outbox to send.
 class ReceivedStream : public httplib::Stream {
 public:
-    explicit ReceivedStream(const Reception::Arrival& arrival)
-        : _arrival(arrival), _writesEnd(arrival.accepted + GuardedServer::exchangeTime) {}
+    explicit ReceivedStream(const Reception::Arrival& arrival) : _arrival(arrival) {}
 
     bool is_readable() const override { return _next < _arrival.request.size(); }
-    bool is_writable() const override { return waitForRoom(); }
+    bool is_writable() const override { return true; }
 
     ssize_t read(char* data, size_t size) override {
         const std::size_t count = std::min(size, _arrival.request.size() - _next);
@@ -39,32 +45,26 @@ public:
     }
 
     ssize_t write(const char* data, size_t size) override {
-        for (;;) {
-            if (!waitForRoom())
-                return -1;
-            const ssize_t sent = send(_arrival.socket, data, size, MSG_NOSIGNAL);
-            if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-                return sent;
+        std::size_t sent = 0;
+        while (_unsent.empty() && sent < size) {
+            const ssize_t count = send(_arrival.socket, data + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                break;
+            sent += static_cast<std::size_t>(count);
         }
+        _unsent.append(data + sent, size - sent);
+        return static_cast<ssize_t>(size);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { describe(getpeername, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { describe(getsockname, ip, port); }
     socket_t socket() const override { return _arrival.socket; }
 
-private:
-    bool waitForRoom() const {
-        for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(_writesEnd - Clock::now()).count();
-            if (left <= 0)
-                return false;
-            pollfd watched{.fd = _arrival.socket, .events = POLLOUT, .revents = 0};
-            const int ready = poll(&watched, 1, static_cast<int>(left));
-            if (ready >= 0 || errno != EINTR)
-                return ready > 0;
-        }
-    }
+    std::string unsent() && { return std::move(_unsent); }
 
+private:
     void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
@@ -75,16 +75,36 @@ private:
     }
 
     const Reception::Arrival& _arrival;
-    Clock::time_point _writesEnd;
     std::size_t _next = 0;
+    std::string _unsent;
 };
+
+// A peer who has ended his side of the connection may only have said that he sent all, or have gone. One who has gone
+// answers whatever reaches him with a reset, so an HTTP/1.1 peer is sent an interim answer, which he must pass over
+// if he is still there. The server listens on loopback only, where the reset comes at once.
+bool hasGone(const Reception::Arrival& arrival) {
+    char next = 0;
+    const ssize_t peeked = recv(arrival.socket, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (peeked > 0 || (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)))
+        return false;
+    if (peeked < 0)
+        return true;
+    const std::string_view request = arrival.request;
+    if (!request.substr(0, request.find("\r\n")).ends_with(" HTTP/1.1"))
+        return false;
+    constexpr std::string_view interim = "HTTP/1.1 100 Continue\r\n\r\n";
+    if (send(arrival.socket, interim.data(), interim.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0)
+        return true;
+    pollfd watched{.fd = arrival.socket, .events = 0, .revents = 0}; // only a reset or a hang-up is reported
+    return poll(&watched, 1, resetTime) > 0;
+}
 
 } // namespace
 
 GuardedServer::GuardedServer() {
     for (std::size_t i = 0; i < workers; ++i)
         _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
-    _reception.emplace([this](Reception::Arrival& arrival) { return wait(arrival); });
+    _reception.emplace([this](Reception::Arrival& arrival) { return wait(arrival); }, _outbox);
 }
 
 GuardedServer::~GuardedServer() {
@@ -126,13 +146,16 @@ void GuardedServer::work(const std::stop_token& stop) {
 }
 
 void GuardedServer::serve(Reception::Arrival& arrival) {
-    {
-        ReceivedStream stream(arrival);
-        bool closed = false;
-        process_request(stream, true, closed, nullptr);
+    if (Clock::now() > arrival.accepted + waitTime)
+        return _outbox.refuse(arrival.socket, 503);
+    if (hasGone(arrival)) {
+        close(arrival.socket);
+        return;
     }
-    shutdown(arrival.socket, SHUT_RDWR);
-    close(arrival.socket);
+    ReceivedStream stream(arrival);
+    bool closed = false;
+    process_request(stream, true, closed, nullptr);
+    _outbox.send(arrival.socket, std::move(stream).unsent(), arrival.accepted + exchangeTime);
 }
 
 } // namespace server

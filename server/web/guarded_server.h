@@ -1,8 +1,8 @@
 #pragma once
 
+#include "server/web/library_pin.h"
+#include "server/web/outbox.h"
 #include "server/web/reception.h"
-
-#include <httplib.h>
 
 #include <condition_variable>
 #include <deque>
@@ -12,11 +12,13 @@ namespace server {
 
 // An HTTP server that no peer can hold up for long. Each connection has `Reception::requestTime` from its acceptance to
 // send its request, head and body, however often it sends a byte; meanwhile it holds no worker. A worker then takes the
-// whole request, and the connection has `exchangeTime` from its acceptance to take its answer. Each carries one
-// request.
+// whole request, as the reception has judged it, unless it has waited `waitTime` or its peer has gone, and makes its
+// answer; the outbox sends it until `exchangeTime` from the acceptance. Each connection carries one request.
 class GuardedServer : public httplib::Server {
 public:
     static constexpr std::chrono::seconds exchangeTime{30};
+    // The longest that the game waits for one answer.
+    static constexpr std::chrono::seconds waitTime{10};
     static constexpr std::size_t workers = 32;
     // Whole requests that wait for a worker; more are refused at once.
     static constexpr std::size_t mostWaiting = 128;
@@ -33,6 +35,7 @@ private:
     void work(const std::stop_token& stop);
     void serve(Reception::Arrival& arrival);
 
+    Outbox _outbox; // first, as the others hand it their connections until they end
     std::mutex _mutex;
     std::condition_variable_any _waiting;
     std::deque<Reception::Arrival> _requests;

@@ -3,6 +3,7 @@
 #include "server/api/stores.h"
 #include "server/api/validation.h"
 #include "server/web/exchange.h"
+#include "server/web/library_pin.h"
 
 // Nothing that a client sends is ever written into a page, so nothing needs escaping.
 namespace server {

@@ -9,8 +9,6 @@
 #include <netinet/tcp.h>
 #include <unistd.h>
 
-#include <map>
-
 namespace server {
 namespace {
 
@@ -20,26 +18,9 @@ constexpr std::uint64_t listening = ~std::uint64_t{0};
 
 } // namespace
 
-void refuse(int socket, int status) {
-    static const std::map<int, const char*> reasons{{400, "Bad Request"},
-                                                    {408, "Request Timeout"},
-                                                    {413, "Content Too Large"},
-                                                    {414, "URI Too Long"},
-                                                    {431, "Request Header Fields Too Large"},
-                                                    {503, "Service Unavailable"}};
-    const auto reason = reasons.find(status);
-    const std::string answer = "HTTP/1.1 " + std::to_string(status) + ' ' +
-                               (reason == reasons.end() ? "Refused" : reason->second) +
-                               "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-    // The socket's buffer is empty, so this never waits.
-    send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    shutdown(socket, SHUT_RDWR);
-    close(socket);
-}
-
-Reception::Reception(Delivery deliver)
-    : _deliver(std::move(deliver)), _epoll(epoll_create1(EPOLL_CLOEXEC)), _wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      _thread([this](const std::stop_token& stop) { run(stop); }) {
+Reception::Reception(Delivery deliver, Outbox& outbox)
+    : _deliver(std::move(deliver)), _outbox(outbox), _epoll(epoll_create1(EPOLL_CLOEXEC)),
+      _wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), _thread([this](const std::stop_token& stop) { run(stop); }) {
     epoll_event event{.events = EPOLLIN, .data = {.u64 = 0}};
     epoll_ctl(_epoll, EPOLL_CTL_ADD, _wake, &event);
 }
@@ -97,13 +78,12 @@ void Reception::acceptWaiting() {
 }
 
 void Reception::open(int socket) {
-    // What the oldest has sent may have arrived meanwhile: it is read before that one is closed. One that has sent
-    // nothing in all that time hears nothing either.
+    // What the oldest has sent may have arrived meanwhile: it is read before that one is refused.
     while (_open.size() >= mostConnections) {
         const std::uint64_t oldest = _open.front().id;
         receive(_open.begin());
         if (!_open.empty() && _open.front().id == oldest)
-            drop(_open.begin(), 0);
+            drop(_open.begin(), 503);
     }
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -136,17 +116,18 @@ void Reception::receive(Connections::iterator connection) {
         return;
     if (verdict != RequestFrame::whole)
         return drop(connection, verdict);
-    Arrival arrival{.socket = connection->socket, .request = std::move(received), .accepted = connection->accepted};
+    Arrival arrival{
+        .socket = connection->socket, .request = connection->frame.judged(), .accepted = connection->accepted};
     forget(connection);
     if (!_deliver(arrival))
-        refuse(arrival.socket, 503);
+        _outbox.refuse(arrival.socket, 503);
 }
 
 void Reception::drop(Connections::iterator connection, int status) {
     const int socket = connection->socket;
     forget(connection);
     if (status != 0)
-        refuse(socket, status);
+        _outbox.refuse(socket, status);
     else
         close(socket);
 }

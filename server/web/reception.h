@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/web/outbox.h"
 #include "server/web/request_frame.h"
 
 #include <atomic>
@@ -15,14 +16,15 @@ namespace server {
 
 // Accepts connections and takes in requests on all of them at once, on one thread, until each is whole, so that a peer
 // who sends slowly or not at all holds no worker. A connection has `requestTime` from its acceptance to send its
-// request; when `mostConnections` are already open, the one open longest makes room for a new one.
+// request; when `mostConnections` are already open, the one open longest makes room for a new one. What it hands on is
+// only the request as judged by its frame; whatever it refuses leaves through the outbox with its status.
 class Reception {
 public:
     using Clock = std::chrono::steady_clock;
 
     struct Arrival {
         int socket;
-        std::string request;
+        std::string request; // as judged
         Clock::time_point accepted;
     };
     // Takes a whole request, or refuses it at once by returning false.
@@ -31,7 +33,7 @@ public:
     static constexpr std::chrono::seconds requestTime{5};
     static constexpr std::size_t mostConnections = 128;
 
-    explicit Reception(Delivery deliver);
+    Reception(Delivery deliver, Outbox& outbox);
     Reception(const Reception&) = delete;
     Reception& operator=(const Reception&) = delete;
     ~Reception(); // closes every connection that it holds
@@ -59,6 +61,7 @@ private:
     void forget(Connections::iterator connection);
 
     Delivery _deliver;
+    Outbox& _outbox;
     int _epoll;
     int _wake;
     std::atomic<int> _listener = -1;
@@ -67,8 +70,5 @@ private:
     std::uint64_t _lastId = 0; // 0 tags the wake-up, and `listening` the listener
     std::jthread _thread;
 };
-
-// A short answer that ends the connection, for a request that never reaches the routes.
-void refuse(int socket, int status);
 
 } // namespace server

@@ -6,7 +6,9 @@
 #include "server/game/refusal.h"
 #include "server/web/files.h"
 #include "server/web/graph.h"
+#include "server/web/library_pin.h"
 #include "server/web/pages.h"
+#include "server/web/request_frame.h"
 
 #include <iostream>
 
@@ -15,7 +17,7 @@ namespace {
 
 using Handled = httplib::Server::HandlerResponse;
 
-constexpr std::size_t largestPost = 256 * 1024;
+constexpr std::size_t largestPost = RequestFrame::largestBody;
 constexpr std::size_t longestPath = 512;
 
 // Reads the body itself: the library refuses forms above 8 KiB, which a long list of opponents can reach.

@@ -1,56 +1,19 @@
 #include "tests/server/client.h"
+#include "tests/server/raw_peer.h"
 
 #include <arpa/inet.h>
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 
+#include <fstream>
+#include <map>
 #include <thread>
 
 namespace {
 
 using namespace std::chrono;
 using Load = ServerTest;
-
-int connectTo(const RunningServer& server) {
-    const int peer = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(std::stoi(server.url().substr(server.url().rfind(':') + 1)));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("cannot connect");
-    return peer;
-}
-
-// Sends the bytes, as far as the server takes them, and gives the status of its answer, or 0 without one. A peer may
-// say that he has sent all.
-int statusOf(const RunningServer& server, const std::string& request, bool thenShutDown = false) {
-    const int peer = connectTo(server);
-    const timeval patience{.tv_sec = 10, .tv_usec = 0};
-    setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    setsockopt(peer, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-    for (std::size_t sent = 0; sent < request.size();) {
-        const ssize_t count = send(peer, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-        if (count <= 0)
-            break;
-        sent += static_cast<std::size_t>(count);
-    }
-    if (thenShutDown)
-        shutdown(peer, SHUT_WR);
-    std::string answer;
-    char part[4096];
-    for (ssize_t count = 0; (count = recv(peer, part, sizeof part, 0)) > 0;)
-        answer.append(part, static_cast<std::size_t>(count));
-    close(peer);
-    return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
-}
-
-std::string postWith(const std::string& headers, const std::string& body) {
-    return "POST /serveur/serveur.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-           "Content-Type: application/x-www-form-urlencoded\r\n" +
-           headers + "\r\n" + body;
-}
 
 const std::string form = "dde=%7B%7D&idt=1";
 
@@ -256,4 +219,119 @@ TEST_F(Load, APlayerIsFoundByHisCodeOrFacebookIdAmongMany) {
     EXPECT_EQ(column(ann.ask(39, {{"lst_code", names}})["tab_joueurs"], "code_adv"), Json({fay.code, bob.code}));
     EXPECT_LT(steady_clock::now() - asked, 250ms);
 }
+} // namespace
+
+namespace {
+
+// Each asks for a file larger than what the system buffers for a connection, with a receive buffer of a few bytes,
+// and reads nothing. There are more of them than workers.
+TEST_F(Load, PeersThatNeverReadHoldNoWorker) {
+    const auto overlay = server.folder() / "overlay";
+    std::filesystem::create_directories(overlay);
+    const std::string large(6 << 20, 'x');
+    std::ofstream(overlay / "large.txt") << large;
+    server.restart({"--overlay", overlay});
+    const std::string request = "GET /large.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const auto sendRequest = [&] {
+        const int peer = connectTo(server, 4096);
+        send(peer, request.data(), request.size(), MSG_NOSIGNAL);
+        return peer;
+    };
+    std::vector<int> peers(34);
+    std::ranges::generate(peers, sendRequest);
+    std::this_thread::sleep_for(500ms);
+    const auto asked = steady_clock::now();
+    EXPECT_EQ(ann.errorOf(15), 0);
+    EXPECT_LT(steady_clock::now() - asked, 1s);
+    for (const int peer : peers)
+        close(peer);
+
+    const int late = sendRequest();
+    std::this_thread::sleep_for(500ms);
+    const std::string answer = answerOn(late);
+    EXPECT_EQ(statusIn(answer), 200);
+    EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, large.size()) << "the answer is sent whole as it is read";
+}
+
+// Far more of them than the reception holds open, each of which sends a post once all are connected.
+TEST_F(Load, AConnectionThatMakesRoomIsToldSo) {
+    const std::string post = postWith(lengthOf(form), form);
+    std::vector<int> peers(400);
+    for (int& peer : peers)
+        peer = connectTo(server);
+    for (const int peer : peers)
+        send(peer, post.data(), post.size(), MSG_NOSIGNAL);
+    std::map<int, int> statuses;
+    for (const int peer : peers)
+        ++statuses[statusIn(answerOn(peer))];
+    EXPECT_EQ(statuses[0], 0) << "of " << peers.size() << ", " << statuses[200] << " answered, " << statuses[503]
+                              << " refused";
+    EXPECT_GT(statuses[503], 0);
+}
+
+// While the data folder is locked, each post waits for it in turn, two seconds, and the first 32 hold every worker;
+// the others, sent a moment later, wait for them.
+class HeldWorkers {
+public:
+    HeldWorkers(const RunningServer& server, std::size_t waiting) : _peers(32 + waiting) {
+        sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &_database);
+        sqlite3_exec(_database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        const std::string post = postWith(lengthOf(form), form);
+        for (std::size_t i = 0; i < _peers.size(); ++i) {
+            if (i == 32)
+                std::this_thread::sleep_for(500ms);
+            _peers[i] = connectTo(server);
+            send(_peers[i], post.data(), post.size(), MSG_NOSIGNAL);
+        }
+        std::this_thread::sleep_for(500ms);
+    }
+    HeldWorkers(const HeldWorkers&) = delete;
+    HeldWorkers& operator=(const HeldWorkers&) = delete;
+    ~HeldWorkers() { release(); }
+
+    void release() {
+        if (!_database)
+            return;
+        sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(std::exchange(_database, nullptr));
+        for (const int peer : _peers)
+            close(peer);
+    }
+
+private:
+    sqlite3* _database = nullptr;
+    std::vector<int> _peers;
+};
+
+// Ann's post, which spends some of her gold, sent on a connection of its own.
+int spendingPost(const RunningServer& server, const Client& ann) {
+    const std::string batch = R"({"1":{"debit":"7","libelle":"x"}})";
+    const std::string body = "dde=" + httplib::detail::encode_query_param(batch) + "&idt=99&token=" + ann.token +
+                             "&idapp=" + ann.installation;
+    const std::string post = postWith(lengthOf(body), body);
+    const int peer = connectTo(server);
+    send(peer, post.data(), post.size(), MSG_NOSIGNAL);
+    return peer;
+}
+
+TEST_F(Load, AQueuedPostWhoseClientHasGoneIsNotRun) {
+    const Json gold = ann.gold();
+    HeldWorkers held(server, 8);
+    close(spendingPost(server, ann));
+    std::this_thread::sleep_for(500ms);
+    held.release();
+    EXPECT_EQ(ann.gold(), gold);
+}
+
+TEST_F(Load, APostThatWaitedPastTheGamesPatienceIsRefused) {
+    const Json gold = ann.gold();
+    // A worker is freed every two seconds, and takes this post after the five before it.
+    HeldWorkers held(server, 5);
+    const int peer = spendingPost(server, ann);
+    std::this_thread::sleep_for(12500ms);
+    held.release();
+    EXPECT_EQ(statusIn(answerOn(peer)), 503);
+    EXPECT_EQ(ann.gold(), gold);
+}
+
 } // namespace

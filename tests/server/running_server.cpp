@@ -88,6 +88,14 @@ std::string RunningServer::log() const {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+double RunningServer::peakMemory() const {
+    std::ifstream status("/proc/" + std::to_string(_process) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
 void RunningServer::stop() {
     int status = -1;
     kill(_process, SIGTERM);

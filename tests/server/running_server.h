@@ -20,6 +20,8 @@ public:
     const std::string& url() const { return _url; } // without a final slash
     // What it wrote to standard error, shown after a failed test.
     std::string log() const;
+    // The most memory that it has held at once, in MiB.
+    double peakMemory() const;
 
     // `address` is a path, or a whole URL of this server.
     httplib::Response get(const std::string& address) const;

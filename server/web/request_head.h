@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace server {
+
+// A request's head as the server takes it: only the methods, targets and fields that the game and a browser reading
+// the server's pages send, each in the one form that the web library reads in only one way.
+struct RequestHead {
+    std::string method;
+    std::string target;
+    std::string version;
+    // The fields handed on, each "Name: value" and its line end, in a fixed order. The body's own are not among them.
+    std::string fields;
+    std::optional<std::size_t> length; // of a body sent whole
+    bool chunked = false;
+
+    bool hasBody() const { return chunked || length.value_or(0) > 0; }
+};
+
+// `head` is every line of the head, each with its end. Gives the head, or the status that refuses it.
+std::variant<RequestHead, int> judgeHead(std::string_view head, std::size_t longestLine, std::size_t mostFields);
+
+} // namespace server
