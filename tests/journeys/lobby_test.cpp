@@ -254,7 +254,7 @@ TEST_F(Lobby, SumsUpThePeriodThatEndsWhileItIsShown) {
 }
 
 TEST_F(Lobby, EveryListTagsHousePlayersInTheCurrentLanguage) {
-    loginAsGuest();
+    loginWithFacebook();
     driver->tap("gamePanel");
     playTurn(*driver);
     leaveResults(*driver);
@@ -267,7 +267,24 @@ TEST_F(Lobby, EveryListTagsHousePlayersInTheCurrentLanguage) {
         seen.removeDuplicates();
         return seen;
     };
+    // The friends' names come from Facebook, not from the game's server.
+    const auto friendTags = [&] {
+        driver->tap("CreateMatch");
+        driver->until("ChooseFriends");
+        driver->tap("ChooseFriends");
+        driver->until("opponentRow");
+        driver->wait(0.5);
+        const QStringList seen = tags();
+        for (const char* button : {"back", "back"}) {
+            driver->tap(button);
+            driver->wait(1);
+        }
+        driver->until("Lobby");
+        driver->wait(1);
+        return seen;
+    };
     ASSERT_EQ(tags(), QStringList({"(HOUSE)"}));
+    ASSERT_EQ(friendTags(), QStringList({"(HOUSE)"}));
 
     for (const char* button : {"settingsButton", "openSettingsLanguage"}) {
         driver->tap(button);
@@ -283,6 +300,7 @@ TEST_F(Lobby, EveryListTagsHousePlayersInTheCurrentLanguage) {
     driver->until("Lobby");
     driver->wait(1);
     EXPECT_EQ(tags(), QStringList({"(MAISON)"}));
+    EXPECT_EQ(friendTags(), QStringList({"(MAISON)"})) << "among the friends";
     driver->tap("rankingButton");
     driver->wait(2);
     EXPECT_EQ(tags(), QStringList({"(MAISON)"})) << "in the rankings";
