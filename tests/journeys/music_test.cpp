@@ -57,6 +57,12 @@ TEST_F(MusicJourney, LinkingTheAccountFromTheLibraryLikesTheTrackOnReturn) {
     loginAsGuest();
     tapAndWait("GoToMusic");
     inspect("music_empty");
+    // The count of my turns stands on the way back to them, not beside a title that names the favorites.
+    const QQuickItem* badge = driver->item("matchBadge");
+    const QQuickItem* back = driver->item("back");
+    ASSERT_TRUE(badge && back && badge->isVisible());
+    const QPointF centre = badge->mapToScene(QPointF(badge->width(), badge->height()) / 2);
+    EXPECT_TRUE(back->mapRectToScene(back->boundingRect()).contains(centre));
     tapAndWait("back");
     for (const char* track : {"3103", "1101"})
         GameManager::cnx->CnxJaime(track, true);
