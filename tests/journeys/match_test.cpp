@@ -401,6 +401,7 @@ TEST_F(Match, APauseHidesTheAnswersAndStopsTheClock) {
 
     // Opened between two questions, the panel holds the next one back too.
     driver->tap("adBanner");
+    inspect("ad_page");
     driver->tap("closeAd");
     driver->wait(5);
     EXPECT_FALSE(musicPlays());
