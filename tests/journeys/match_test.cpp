@@ -174,7 +174,10 @@ TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
 
     driver->tap("Next");
     driver->until("SelectPlaylist");
-    EXPECT_FALSE(driver->shows("back"));
+    // A rematch has no way back, and nothing else closes it either: the playlist choice closes one way only.
+    for (const SeenItem& item : driver->see())
+        EXPECT_FALSE(item.button && (item.text == translate("Back") || item.text == translate("Match.Lobby")))
+            << item.name.toStdString();
     EXPECT_EQ(driver->text("SelectPlaylist"), defi().LaPlaylist->title) << "the last playlist comes first";
     inspect("playlist_rematch");
     driver->tap("SelectPlaylist");
