@@ -2,6 +2,7 @@
 #include "core/l10n/translate.h"
 #include "core/storage/data_storage.h"
 #include "model/playlists/playlist_server.h"
+#include "net/facebook/ks_facebook.h"
 #include "net/push/notifications.h"
 #include "responses/envelope.h"
 #include "responses/parsers.h"
@@ -50,6 +51,9 @@ void retourChangeLangue(const Json& envelope) {
     if (Player& me = localPlayer(); me.Invite)
         me.setPseudo(Culture::locale().toLower(translate("serveur.invite")).remove(' ') + me.Pseudo().right(4));
     parsePayloads(envelope, {{69, PlaylistServer::HandleResponse}, {7, retourDemandePromos}});
+    // Now that the server knows the language, the house players among the friends bear its tag.
+    if (GameManager::facebook)
+        GameManager::facebook->refreshFriendNames();
 }
 
 void retourPassOublie(const Json& envelope) {

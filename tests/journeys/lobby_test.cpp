@@ -83,7 +83,7 @@ TEST_F(Lobby, GreetsANewcomerAndExplainsItself) {
     EXPECT_EQ(driver->text("gold"), "300");
     EXPECT_EQ(driver->text("opponentName"), "USHER (HOUSE)");
     EXPECT_EQ(driver->text("playerScore"), "0");
-    EXPECT_EQ(driver->text("myMatchesNumberText"), "1 challenge");
+    EXPECT_EQ(driver->text("myMatchesNumberText"), "1 match");
     EXPECT_FALSE(driver->shows("waitingMatchesPanel"));
     EXPECT_FALSE(driver->shows("messengerButton"));
 }
@@ -124,7 +124,7 @@ TEST_F(Lobby, CapsItsRowsCountsUnreadMessagesAndFollowsTheModuleSwitches) {
     players().moi->NbMess = 12;
     GameManager::cnx->DispatchEventLobby();
     EXPECT_EQ(driver->count("matchRow"), 30);
-    EXPECT_EQ(driver->text("myMatchesNumberText"), "30 challenges");
+    EXPECT_EQ(driver->text("myMatchesNumberText"), "30 matches");
     EXPECT_EQ(driver->text("unreadMessagesNumber"), "12");
     inspect("lobby_full");
 
@@ -148,7 +148,7 @@ TEST_F(Lobby, CallsAnOpponentAgainAndCancelsChallenges) {
     startSlowServer();
     registerAccount();
     challengeTheHouse(2);
-    EXPECT_EQ(driver->text("waitingMatchesNumberText"), "2 défis");
+    EXPECT_EQ(driver->text("waitingMatchesNumberText"), "2 parties");
     EXPECT_EQ(driver->text("gameText", 1), "EN ATTENTE");
 
     // What the server says after an hour of waiting.
@@ -183,7 +183,7 @@ TEST_F(Lobby, PagesThroughTheWaitingChallengesThatItCannotHold) {
     EXPECT_FALSE(driver->shows("seeMore"));
     challengeTheHouse(3);
     EXPECT_EQ(driver->count("matchRow"), 1 + 2);
-    EXPECT_EQ(driver->text("waitingMatchesNumberText"), "5 challenges");
+    EXPECT_EQ(driver->text("waitingMatchesNumberText"), "5 matches");
 
     driver->tap("seeMore");
     driver->until("pageNumber");
@@ -253,8 +253,27 @@ TEST_F(Lobby, SumsUpThePeriodThatEndsWhileItIsShown) {
     EXPECT_EQ(driver->text("days"), "26");
 }
 
-TEST_F(Lobby, EveryListTagsHousePlayersInTheCurrentLanguage) {
+// Once the duel is over its opponent stays in my list, as a row that starts the next match against him.
+TEST_F(Lobby, OffersARematchOnceADuelIsOver) {
+    startSlowServer();
+    speakFrench();
     loginAsGuest();
+    const QString opponent = driver->text("opponentName");
+    ASSERT_EQ(driver->text("gameText"), translate("Play").toUpper());
+    driver->tap("gamePanel");
+    playTurn(*driver);
+    leaveResults(*driver);
+    ASSERT_EQ(driver->count("matchRow"), 1);
+    EXPECT_EQ(driver->text("opponentName"), opponent);
+    EXPECT_EQ(driver->text("gameText"), translate("Row.Rematch").toUpper());
+    EXPECT_EQ(driver->text("myMatchesNumberText"), translate("Lobby.NbDefi.Singulier").replace("{n}", "1"));
+    inspect("lobby_rematch");
+    driver->tap("gamePanel");
+    driver->until("GameChoice");
+}
+
+TEST_F(Lobby, EveryListTagsHousePlayersInTheCurrentLanguage) {
+    loginWithFacebook();
     driver->tap("gamePanel");
     playTurn(*driver);
     leaveResults(*driver);
@@ -267,7 +286,24 @@ TEST_F(Lobby, EveryListTagsHousePlayersInTheCurrentLanguage) {
         seen.removeDuplicates();
         return seen;
     };
+    // The friends' names come from Facebook, not from the game's server.
+    const auto friendTags = [&] {
+        driver->tap("CreateMatch");
+        driver->until("ChooseFriends");
+        driver->tap("ChooseFriends");
+        driver->until("opponentRow");
+        driver->wait(0.5);
+        const QStringList seen = tags();
+        for (const char* button : {"back", "back"}) {
+            driver->tap(button);
+            driver->wait(1);
+        }
+        driver->until("Lobby");
+        driver->wait(1);
+        return seen;
+    };
     ASSERT_EQ(tags(), QStringList({"(HOUSE)"}));
+    ASSERT_EQ(friendTags(), QStringList({"(HOUSE)"}));
 
     for (const char* button : {"settingsButton", "openSettingsLanguage"}) {
         driver->tap(button);
@@ -283,6 +319,7 @@ TEST_F(Lobby, EveryListTagsHousePlayersInTheCurrentLanguage) {
     driver->until("Lobby");
     driver->wait(1);
     EXPECT_EQ(tags(), QStringList({"(MAISON)"}));
+    EXPECT_EQ(friendTags(), QStringList({"(MAISON)"})) << "among the friends";
     driver->tap("rankingButton");
     driver->wait(2);
     EXPECT_EQ(tags(), QStringList({"(MAISON)"})) << "in the rankings";

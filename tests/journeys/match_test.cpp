@@ -174,7 +174,10 @@ TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
 
     driver->tap("Next");
     driver->until("SelectPlaylist");
-    EXPECT_FALSE(driver->shows("back"));
+    // A rematch has no way back, and nothing else closes it either: the playlist choice closes one way only.
+    for (const SeenItem& item : driver->see())
+        EXPECT_FALSE(item.button && (item.text == translate("Back") || item.text == translate("Match.Lobby")))
+            << item.name.toStdString();
     EXPECT_EQ(driver->text("SelectPlaylist"), defi().LaPlaylist->title) << "the last playlist comes first";
     inspect("playlist_rematch");
     driver->tap("SelectPlaylist");
@@ -211,6 +214,19 @@ TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
     EXPECT_EQ(gold(), before + Settings::Gain::win);
 }
 
+// A guest's name and a house player's are written in the lobby's capitals in the header of the match too.
+TEST_F(Match, TheHeaderNamesBothPlayersAsTheLobbyDoes) {
+    speakFrench();
+    loginAsGuest();
+    const QString opponent = driver->text("opponentName");
+    const QString me = GameManager::playersManager->moi->DisplayName();
+    ASSERT_TRUE(me.startsWith(translate("serveur.invite").toLower())) << me.toStdString();
+    driver->tap("gamePanel");
+    awaitQuestion(*driver);
+    EXPECT_EQ(driver->text("leftPlayerName"), opponent);
+    EXPECT_EQ(driver->text("rightPlayerName"), me.toUpper());
+}
+
 TEST_F(Match, ALongNameElidesAtItsSizeInTheResultsHeader) {
     acceptChallenge();
     const QString name = "Maximilienne Eugenie";
@@ -219,7 +235,7 @@ TEST_F(Match, ALongNameElidesAtItsSizeInTheResultsHeader) {
     inspect("results_long_name");
     const QQuickItem* label = driver->item("rightPlayerName");
     const auto* text = label->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(driver->text("rightPlayerName"), name);
+    ASSERT_EQ(driver->text("rightPlayerName"), name.toUpper());
     EXPECT_TRUE(text->property("truncated").toBool());
     EXPECT_EQ(text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(),
               label->property("size").toInt());
@@ -401,6 +417,7 @@ TEST_F(Match, APauseHidesTheAnswersAndStopsTheClock) {
 
     // Opened between two questions, the panel holds the next one back too.
     driver->tap("adBanner");
+    inspect("ad_page");
     driver->tap("closeAd");
     driver->wait(5);
     EXPECT_FALSE(musicPlays());

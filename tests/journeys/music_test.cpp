@@ -5,13 +5,19 @@
 #include "support/journey_test.h"
 #include "support/match_steps.h"
 
+#include "platform/time/clock.h"
+
+#include <QGuiApplication>
 #include <QQmlExpression>
+#include <QStyleHints>
 #include <QThread>
 
 namespace {
 
 class MusicJourney : public JourneyTest {
 protected:
+    static double doubleClickInterval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0; }
+
     void tapAndWait(const QString& name, int index = 0) {
         driver->tap(name, index);
         driver->wait(1.2);
@@ -51,6 +57,12 @@ TEST_F(MusicJourney, LinkingTheAccountFromTheLibraryLikesTheTrackOnReturn) {
     loginAsGuest();
     tapAndWait("GoToMusic");
     inspect("music_empty");
+    // The count of my turns stands on the way back to them, not beside a title that names the favorites.
+    const QQuickItem* badge = driver->item("matchBadge");
+    const QQuickItem* back = driver->item("back");
+    ASSERT_TRUE(badge && back && badge->isVisible());
+    const QPointF centre = badge->mapToScene(QPointF(badge->width(), badge->height()) / 2);
+    EXPECT_TRUE(back->mapRectToScene(back->boundingRect()).contains(centre));
     tapAndWait("back");
     for (const char* track : {"3103", "1101"})
         GameManager::cnx->CnxJaime(track, true);
@@ -120,11 +132,37 @@ TEST_F(MusicJourney, TheNoticeOfALikeLetsTapsThrough) {
     openASheetOfTheResults();
     driver->tap("Like");
     driver->until([this] { return driver->showsText(translate("NotifsFavoritesTracksAdd")); });
+    driver->wait(doubleClickInterval());
     driver->tap("Close");
     driver->step();
     EXPECT_FALSE(driver->shows("notifications"));
     driver->wait(0.5);
     EXPECT_FALSE(driver->shows("Like")) << "the sheet is still open";
+}
+
+// A double tap on the heart likes the track once: its second tap stops on the notice that the first one brought, even
+// where the platform's double-click interval outlasts the server's answer, so that the notice already informs.
+TEST_F(MusicJourney, ADoubleTapOnAHeartLikesOnce) {
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(800);
+    openASheetOfTheResults();
+    for (const QString notice : {"NotifsFavoritesTracksAdd", "NotifsFavoritesTracksRemove"}) {
+        const QString before = driver->text("Like");
+        const double tapped = Clock::time();
+        driver->tap("Like");
+        driver->until([&] { return driver->showsText(translate(notice)); });
+        ASSERT_LT(Clock::time() - tapped, 0.7) << "the answer came too late to show anything";
+        driver->wait(0.75 - (Clock::time() - tapped));
+        driver->tap("Like");
+        driver->wait(3);
+        EXPECT_NE(driver->text("Like"), before) << "after the notice " << notice.toStdString();
+        ASSERT_FALSE(driver->shows("notification"));
+    }
+    driver->tap("Like");
+    driver->until([&] { return driver->showsText(translate("NotifsFavoritesTracksAdd")); });
+    driver->wait(doubleClickInterval());
+    driver->tap("Close");
+    driver->wait(0.5);
+    EXPECT_FALSE(driver->shows("Like")) << "a tap after the interval reaches the sheet";
 }
 
 TEST_F(MusicJourney, LinkingTheAccountFromTheResultsLikesTheTrackOnReturn) {

@@ -54,7 +54,7 @@ TEST_F(Opponent, SoloIsFreeThenHasItsPriceAndAnUnplayedMatchIsResumed) {
 
     returnToLobby();
     EXPECT_EQ(driver->count("matchRow"), 1) << "the ghost gets no row";
-    EXPECT_EQ(driver->text("myMatchesNumberText"), "1 challenge");
+    EXPECT_EQ(driver->text("myMatchesNumberText"), "1 match");
     openChoices();
     EXPECT_TRUE(driver->shows("soloOngoingPanel"));
     driver->tap("ChooseSolo");
@@ -105,7 +105,7 @@ TEST_F(Opponent, AFriendWhoWasChosenIsKeptInTheLobbyUntilHeIsRemoved) {
 
     returnToLobby();
     EXPECT_EQ(driver->text("opponentName"), chosen);
-    EXPECT_EQ(driver->text("myMatchesNumberText"), "2 défis");
+    EXPECT_EQ(driver->text("myMatchesNumberText"), "2 parties");
     EXPECT_EQ(driver->count("playlistPanel"), 1) << "no playlist was chosen for him";
     driver->tap("gamePanel");
     driver->until("GameChoice");
@@ -115,7 +115,7 @@ TEST_F(Opponent, AFriendWhoWasChosenIsKeptInTheLobbyUntilHeIsRemoved) {
     driver->tap("closeButton");
     answerPopup();
     EXPECT_EQ(driver->count("matchRow"), 1);
-    EXPECT_EQ(driver->text("myMatchesNumberText"), "1 défi");
+    EXPECT_EQ(driver->text("myMatchesNumberText"), "1 partie");
     EXPECT_TRUE(Player::Recupere().isEmpty());
 }
 

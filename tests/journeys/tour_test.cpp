@@ -125,7 +125,9 @@ protected:
         go("Next", "GameWin");
         go("Next", "GameWeekResults");
         go("Next", "GameChoice");
-        go("declineRematch", "Lobby");
+        driver->tap("SelectPlaylist");
+        play(0);
+        go("Next", "Lobby");
     }
 
     void browse() {

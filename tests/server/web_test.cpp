@@ -4,8 +4,12 @@
 #include <arpa/inet.h>
 #include <sys/socket.h>
 
+#include <unicode/coll.h>
+
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -30,6 +34,71 @@ TEST_F(Web, ThePagesKeepTheGamesTypography) {
     std::ifstream catalogue(LEITMOTIF_CATALOGUE);
     for (std::string line; std::getline(catalogue, line);)
         EXPECT_FALSE(!line.starts_with('#') && std::regex_search(line, straightApostrophe)) << line;
+}
+
+// The rule in the header of the country list holds for every country: one name in each language that is official
+// throughout it, told apart by " / ", in Latin letters that every typeface draws, the countries in the order of their
+// first names.
+TEST_F(Web, TheCountryListNamesEveryCountryByOneRule) {
+    // Languages official throughout each country, or the language of its state where its law names none.
+    const std::map<std::string, std::vector<std::string>> official{{"AT", {"de"}},
+                                                                   {"AU", {"en"}},
+                                                                   {"BE", {"nl", "fr", "de"}},
+                                                                   {"BR", {"pt"}},
+                                                                   {"CA", {"en", "fr"}},
+                                                                   {"CH", {"de", "fr", "it"}},
+                                                                   {"DE", {"de"}},
+                                                                   {"DK", {"da"}},
+                                                                   {"ES", {"es"}},
+                                                                   {"FR", {"fr"}},
+                                                                   {"GB", {"en"}},
+                                                                   {"IE", {"en", "ga"}},
+                                                                   {"IN", {"hi", "en"}},
+                                                                   {"IT", {"it"}},
+                                                                   {"JP", {"ja"}},
+                                                                   {"LU", {"lb", "fr", "de"}},
+                                                                   {"MA", {"ar", "zgh"}},
+                                                                   {"MX", {"es"}},
+                                                                   {"NL", {"nl"}},
+                                                                   {"NO", {"no"}},
+                                                                   {"NZ", {"en", "mi"}},
+                                                                   {"PL", {"pl"}},
+                                                                   {"PT", {"pt"}},
+                                                                   {"SE", {"sv"}},
+                                                                   {"SN", {"fr"}},
+                                                                   {"US", {"en"}}};
+    // Two of these languages share a name for the country.
+    const std::set<std::string> sharedNames{"CA"};
+
+    const Json list = Json::parse(server.get("/config/localization/android.json").body);
+    EXPECT_TRUE(list.contains("//")) << "the rule is written in the header";
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Collator> order(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+    order->setStrength(icu::Collator::PRIMARY);
+    std::string previous;
+    std::set<std::string> codes;
+    for (const Json& country : list.at("pays")) {
+        const std::string code = country.at("code");
+        const std::string label = country.at("lib");
+        std::vector<std::string> names;
+        for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 3) {
+            end = label.find(" / ", start);
+            names.push_back(label.substr(start, end - start));
+        }
+        ASSERT_TRUE(official.contains(code)) << code;
+        codes.insert(code);
+        const std::size_t expected = official.at(code).size() - (sharedNames.contains(code) ? 1 : 0);
+        EXPECT_EQ(names.size(), expected) << label;
+        EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size()) << label;
+        // Latin-1 and Latin Extended-A, which the title typeface draws: beyond them a letter comes from another one.
+        const icu::UnicodeString text = icu::UnicodeString::fromUTF8(label);
+        for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1))
+            EXPECT_LE(text.char32At(i), 0x17F) << label;
+        EXPECT_EQ(order->compareUTF8(previous, names.front(), status), UCOL_LESS) << previous << " before " << label;
+        previous = names.front();
+    }
+    EXPECT_EQ(codes.size(), official.size());
+    EXPECT_TRUE(U_SUCCESS(status));
 }
 
 TEST_F(Web, EverythingThatTheGameAsksForIsThere) {

@@ -42,12 +42,15 @@ void awaitResults(Driver& driver) {
 }
 
 void leaveResults(Driver& driver) {
-    for (const char* step : {"NextSoloGoLobby", "Next", "Next", "Next", "declineRematch"}) {
+    for (const char* step : {"NextSoloGoLobby", "Next", "Next", "Next"}) {
         if (driver.shows(step)) {
             driver.tap(step);
             driver.wait(0.6);
         }
     }
+    // The playlist choice of a rematch has no way out but a match: the lobby is where the game starts again.
+    if (driver.scene() == "GameChoice")
+        GameManager::instance()->goToScene("Lobby");
     driver.until("Lobby");
     driver.wait(1);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/label.h"
 
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <numbers>
 
@@ -49,6 +50,30 @@ void checkWording(const SeenItem& seen, QStringList& faults) {
         faults.append("no text in " + describe(seen));
     else if (seen.text.contains(leftover))
         faults.append("a raw key or placeholder in " + describe(seen));
+}
+
+// A wrapped text of ours that leaves one word alone on its last line, where a reader takes it for an afterthought.
+void checkLastLines(const SeenItem& seen, QStringList& faults) {
+    const auto* translator = getComponent<Translator>(seen.item);
+    const QList<QQuickItem*> parts = seen.item->childItems();
+    const auto found = std::ranges::find_if(parts, [](const QQuickItem* part) { return part->inherits("QQuickText"); });
+    const QQuickItem* text = found == parts.end() ? nullptr : *found;
+    if (!translator || translator->key().isEmpty() || !seen.item->property("wrap").toBool() || !text)
+        return;
+    for (const QString& paragraph : seen.text.split('\n')) {
+        QTextLayout layout(paragraph, text->property("font").value<QFont>());
+        layout.setTextOption(QTextOption(Qt::AlignLeft));
+        layout.beginLayout();
+        QTextLine last;
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+            line.setLineWidth(text->width());
+            last = line;
+        }
+        layout.endLayout();
+        if (lines > 1 && !paragraph.mid(last.textStart(), last.textLength()).trimmed().contains(' '))
+            faults.append("a lone word on the last line of " + translator->key() + ": " + describe(seen));
+    }
 }
 
 void checkPlacement(const QList<SeenItem>& controls, QStringList& faults) {
@@ -233,8 +258,10 @@ QList<SeenItem> reachableControls() {
 
 QStringList auditScreen() {
     QStringList faults;
-    for (const SeenItem& each : seenItems())
+    for (const SeenItem& each : seenItems()) {
         checkWording(each, faults);
+        checkLastLines(each, faults);
+    }
     checkPlacement(reachableControls(), faults);
     checkSides(faults);
     checkCutBackdrops(faults);

@@ -114,6 +114,8 @@ public:
     PlayerList& getAmis() { return _amis; }
     PlayerList& getAmisInvitables() { return _amisInvitables; }
     PlayerList getAllAmis() const { return _amis + _amisInvitables; }
+    // Gives the friends of a Facebook friend list the names it holds for them, and leaves the rest as it is.
+    void renameFriends(const Json& page);
     int NbAmis() const { return _nbAmis; }
     int NbAmisInv() const { return _nbAmisInv; }
 

@@ -74,6 +74,22 @@ void Player::setAmisInvitables(const Json& infos) {
     _nbAmisInv = int(_amisInvitables.size());
 }
 
+void Player::renameFriends(const Json& page) {
+    const PlayerList friends = getAllAmis();
+    for (const Json& entry : listField(page, "data")) {
+        const auto id = textField(entry, "id");
+        const auto first = textField(entry, "first_name");
+        const auto last = textField(entry, "last_name");
+        const auto known =
+            std::ranges::find_if(friends, [&](const PlayerPtr& player) { return id == player->getIDFB(); });
+        if (!first || !last || known == friends.end())
+            continue;
+        (*known)->setFirstNameLastName(*first, *last);
+        (*known)->FirstnameInvitableFB = *first;
+        (*known)->LastnameInvitableFB = *last;
+    }
+}
+
 void Player::clearFacebook() {
     _dateNaiss = _dateNaissFB = std::nullopt;
     Invite = true;

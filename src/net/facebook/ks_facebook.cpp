@@ -148,6 +148,16 @@ void KSFacebook::logout(const callbackType& callback) {
     callback(true);
 }
 
+void KSFacebook::refreshFriendNames() {
+    if (!isLoggedIn())
+        return;
+    const QString friends = "/me?fields=friends.limit(%1).fields(first_name,last_name,id)";
+    sdk().graphGet(friends.arg(Settings::Facebook::NbMaxFriends), Owner(this).guard([](const FacebookResult& result) {
+        if (const Json* list = member(result.values, "friends"); list && result.error.isEmpty())
+            players().moi->renameFriends(*list);
+    }));
+}
+
 void KSFacebook::GetTokenForBusiness(std::function<void(const QString&)> callback) {
     const auto onRead = [callback = std::move(callback)](const FacebookResult& result) {
         info("token_for_business: ");

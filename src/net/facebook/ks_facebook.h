@@ -27,6 +27,8 @@ public:
     // Succeeds once the profile has been read into the local player.
     void login(callbackType callback);
     void logout(const callbackType& callback);
+    // Reads the friends' names again, which a server may give in the player's language.
+    void refreshFriendNames();
     // Gives an empty text when there is no token.
     void GetTokenForBusiness(std::function<void(const QString&)> callback);
 

@@ -51,3 +51,19 @@ TEST(Wording, KeepsOneTypography) {
         EXPECT_FALSE(cells.value(2).contains(breakableSpace)) << line.toStdString();
     }
 }
+
+// One word for one thing: the game says "Sign in" and, in French, "e-mail", wherever it speaks of them.
+TEST(Wording, NamesEachThingOneWay) {
+    const struct {
+        int column;
+        QRegularExpression other;
+    } rules[] = {
+        {1, QRegularExpression(R"(\blog ?in\b)", QRegularExpression::CaseInsensitiveOption)},
+        {2, QRegularExpression(R"((?<!e‑)\bmails?\b)", QRegularExpression::CaseInsensitiveOption)},
+    };
+    for (const QString& line : Resources::text("translations").value().split('\n', Qt::SkipEmptyParts)) {
+        const QStringList cells = CSVReader::SplitCsvLine(line);
+        for (const auto& [column, other] : rules)
+            EXPECT_FALSE(cells.value(column).contains(other)) << line.toStdString();
+    }
+}

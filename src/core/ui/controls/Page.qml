@@ -17,8 +17,6 @@ Item {
     readonly property alias titleLabel: title
     readonly property alias header: header
     readonly property alias backButton: back
-    // Beside the way back, for a count of what waits where it leads; the title moves over to make room.
-    readonly property alias backAside: aside
     property bool hasHeader: true
     property alias hasBack: back.visible
     // Off when the screen handles backClicked() itself.
@@ -58,17 +56,10 @@ Item {
                 key: "Back"
                 onClicked: page.goesBack ? Navigation.GoBack() : page.backClicked()
             }
-            Item {
-                id: aside
-                anchors { left: back.right; verticalCenter: parent.verticalCenter }
-                width: childrenRect.width
-                height: Theme.tapSize
-                visible: back.visible
-            }
             Heading {
                 id: title
                 anchors.verticalCenter: parent.verticalCenter
-                x: back.visible ? aside.x + aside.width + Theme.tight : Theme.margin
+                x: back.visible ? back.x + back.width + Theme.tight : Theme.margin
                 width: actionRow.x - x - Theme.tight
                 visible: text !== "" || key !== ""
             }

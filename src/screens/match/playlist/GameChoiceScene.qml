@@ -5,17 +5,7 @@ GamePage {
     id: page
 
     titleKey: "GameChoice.Title"
-    actions: [
-        TutorialButton { id: help },
-        // A rematch has no way back, but it can be declined.
-        IconButton {
-            objectName: "declineRematch"
-            visible: !page.hasBack
-            icon: "close"
-            key: "Match.Lobby"
-            onClicked: Navigation.goToScene("Lobby")
-        }
-    ]
+    actions: TutorialButton { id: help }
     overlay: Tutorial {
         startButton: help
         titleKey: "Tuto.Playlist.Title"

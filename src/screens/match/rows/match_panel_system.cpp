@@ -56,8 +56,9 @@ void MatchPanelSystem::Instantiate(QQmlComponent* prefab, QQuickItem* parent, bo
     else
         row->showScores(opponent->ScoreMoiSauvegarde, opponent->ScoreAdvSauvegarde);
     row->showPlaylist(predefi ? predefi->LaPlaylist : opponent->PlaylistSauvegardee());
+    // A saved opponent's row starts the next match against him: the duel itself is over.
     if (playerTurn)
-        row->showGame("Play", gameAction);
+        row->showGame(predefi ? "Play" : "Row.Rematch", gameAction);
     else
         showWait(*row, predefi);
 

@@ -12,7 +12,8 @@
 
 void TopBarPanelBehaviour::Init(const PlayerPtr& player, bool previousMatch) {
     _player = player;
-    name->setText(player->DisplayName());
+    // In capitals, as the rows of the lobby show it: a guest's name is the word for "guest" in lower case.
+    name->setText(player->DisplayName().toUpper());
     countryFlag->setSprite(CountryManager::instance()->GetFlagSprite(player->Pays()));
     SetExperience(previousMatch ? player->ExpDefiPrec : player->Exp);
     refreshAvatar(player);

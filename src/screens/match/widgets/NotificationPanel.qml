@@ -56,8 +56,9 @@ Item {
         objectName: "notifications"
         anchors.fill: parent
         visible: false
-        // Taps wait while a banner loads. Once the banners only inform, they let taps through to what lies beneath.
-        enabled: !manager.closesOnTap
+        // Taps wait while a banner loads, and stop here just after it has appeared. Once the banners only inform, they
+        // let taps through to what lies beneath.
+        enabled: !manager.closesOnTap || manager.settling
 
         Rectangle { anchors.fill: parent; color: Theme.shade; opacity: 0.6 }
         Column { id: stack; anchors.centerIn: parent; spacing: Theme.gap }

@@ -17,6 +17,9 @@ class NotificationPanelManager : public Component, public MonoSingleton<Notifica
     SCENE_VALUE(QColor, loadingColor, QColor::fromRgbF(0.16F, 0.16F, 0.16F))
     // Once the banners only inform: a tap anywhere takes them away and goes on to what lies beneath.
     VIEW_PROPERTY(bool, closesOnTap, setClosesOnTap, false)
+    // For a double-click interval after the banners appear, taps stop on them: the second tap of the double tap that
+    // brought them would otherwise reach the control beneath, often the one that was just tapped.
+    VIEW_PROPERTY(bool, settling, setSettling, false)
 
 public:
     // All the banners have gone.

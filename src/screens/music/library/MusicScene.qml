@@ -37,7 +37,7 @@ GamePage {
         StoreLinksScript { buttons: panel.links }
     }
 
-    MatchBadge { parent: page.backAside; beside: true; automatic: true }
+    MatchBadge { parent: page.backButton; automatic: true }
     MusicScript {
         id: script
         favoriteTracksView: MusicView {

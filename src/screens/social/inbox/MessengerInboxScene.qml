@@ -29,7 +29,7 @@ GamePage {
             readMessageSkin: RowSkin { backgroundColor: Theme.surface; closeColor: Theme.muted }
         }
     }
-    MatchBadge { id: badge; parent: page.backAside; beside: true }
+    MatchBadge { id: badge; parent: page.backButton }
 
     Item {
         id: content

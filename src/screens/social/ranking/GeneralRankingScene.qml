@@ -51,7 +51,7 @@ GamePage {
         playColor: Theme.blue
         alreadyChallengedColor: Theme.muted
     }
-    MatchBadge { id: badge; parent: page.backAside; beside: true }
+    MatchBadge { id: badge; parent: page.backButton }
 
     Tabs {
         id: tabs
