@@ -6,8 +6,15 @@
 #include "support/memory.h"
 #include "support/paths.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -157,4 +164,70 @@ TEST_F(Http, AnEndlessBodyOfAnyShapeStopsAtItsBoundEveryTime) {
                   << " gets and posts" << std::endl;
         EXPECT_LT(worst, GrowthPerBound * Bound);
     }
+}
+
+namespace {
+
+// A certificate for 127.0.0.1 made for one test, and a TLS server that answers every request with "hello".
+class TlsServer {
+public:
+    TlsServer() {
+        const QString key = _folder.filePath("key.pem");
+        const QString certificate = _folder.filePath("certificate.pem");
+        QProcess openssl;
+        openssl.start("openssl",
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+            ADD_FAILURE() << "openssl made no certificate: " << openssl.readAllStandardError().toStdString();
+        QFile keyFile(key);
+        QFile certificateFile(certificate);
+        if (!keyFile.open(QIODevice::ReadOnly) || !certificateFile.open(QIODevice::ReadOnly))
+            return;
+        _certificate = QSslCertificate(&certificateFile);
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(_certificate);
+        configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
+        _server.setSslConfiguration(configuration);
+        QObject::connect(&_server, &QSslServer::pendingConnectionAvailable, &_server, [this] { answer(); });
+        EXPECT_TRUE(_server.listen(QHostAddress::LocalHost));
+    }
+
+    QString url() const { return QString("https://127.0.0.1:%1/").arg(_server.serverPort()); }
+    const QSslCertificate& certificate() const { return _certificate; }
+
+private:
+    void answer() {
+        while (QTcpSocket* connection = _server.nextPendingConnection())
+            QObject::connect(connection, &QTcpSocket::readyRead, connection, [connection] {
+                if (!connection->readAll().contains("\r\n\r\n"))
+                    return;
+                connection->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
+                connection->disconnectFromHost();
+            });
+    }
+
+    QTemporaryDir _folder;
+    QSslCertificate _certificate;
+    QSslServer _server;
+};
+
+} // namespace
+
+TEST_F(Http, AnHttpsAnswerIsReadFromATrustedServerAndRefusedFromAnyOther) {
+    TlsServer server;
+    const QSslConfiguration system = QSslConfiguration::defaultConfiguration();
+
+    const auto untrusted = finish(HttpRequest::get(server.url(), Roomy));
+    EXPECT_EQ(untrusted->error(), "SslHandshakeFailedError");
+    EXPECT_EQ(untrusted->text(), "");
+
+    QSslConfiguration trusting = system;
+    trusting.addCaCertificate(server.certificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const auto trusted = finish(HttpRequest::get(server.url(), Roomy));
+    QSslConfiguration::setDefaultConfiguration(system);
+    EXPECT_EQ(trusted->error(), "");
+    EXPECT_EQ(trusted->status(), 200);
+    EXPECT_EQ(trusted->text(), "hello");
 }
