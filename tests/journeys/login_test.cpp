@@ -103,12 +103,7 @@ TEST_F(Login, ARegisteredPlayerIsLoggedInAgainAfterARestart) {
 
 TEST_F(Login, ANewAccountGoesOnWhenAnotherPopupReplacedItsWelcome) {
     start();
-    driver->until("AccountLogin");
-    driver->tap("AccountLogin");
-    driver->tap("AccountRegistration");
-    driver->type("registrationEmail", "ada@example.org");
-    driver->type("registrationPassword", "popcorn");
-    driver->tap("ValidateRegistration");
+    sendRegistration();
     popupMessage();
     driver->back();
     driver->step();
@@ -122,12 +117,7 @@ TEST_F(Login, ANewAccountIsWelcomedOnce) {
     speakFrench();
     server.changeSettings({{"Interstitials", {{"enableModule", true}}}});
     start();
-    driver->until("AccountLogin");
-    driver->tap("AccountLogin");
-    driver->tap("AccountRegistration");
-    driver->type("registrationEmail", "ada@example.org");
-    driver->type("registrationPassword", "popcorn");
-    driver->tap("ValidateRegistration");
+    sendRegistration();
     EXPECT_EQ(popupMessage(), translate("Inscription.KS.texte").replace("{pseudo}", "ada"));
     inspect("registration_welcome");
     answerPopup();

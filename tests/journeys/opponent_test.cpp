@@ -209,12 +209,7 @@ TEST_F(Opponent, AnAccountConnectsToChallengeAFriendAndFacebookLeadsToItAfterwar
     Scenes::Load("SettingsProfile");
     driver->until("Logout");
     tapAndWait("Logout");
-    driver->until("FacebookLogin");
-    driver->tap("FacebookLogin");
-    driver->until("facebookConfirm");
-    driver->tap("facebookConfirm");
-    driver->until("Lobby");
-    driver->wait(1);
+    signInWithFacebook();
     EXPECT_EQ(players().moi->Code, code) << "Facebook leads to a player of its own";
 }
 

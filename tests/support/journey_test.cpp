@@ -40,14 +40,18 @@ void JourneyTest::loginAsGuest() {
     driver->wait(1);
 }
 
-void JourneyTest::registerAccount(const QString& email, const QString& password) {
-    start();
+void JourneyTest::sendRegistration(const QString& email, const QString& password) {
     driver->until("AccountLogin");
     driver->tap("AccountLogin");
     driver->tap("AccountRegistration");
     driver->type("registrationEmail", email);
     driver->type("registrationPassword", password);
     driver->tap("ValidateRegistration");
+}
+
+void JourneyTest::registerAccount(const QString& email, const QString& password) {
+    start();
+    sendRegistration(email, password);
     answerPopup();
     driver->until("Lobby");
     driver->wait(1);
@@ -55,6 +59,10 @@ void JourneyTest::registerAccount(const QString& email, const QString& password)
 
 void JourneyTest::loginWithFacebook() {
     start();
+    signInWithFacebook();
+}
+
+void JourneyTest::signInWithFacebook() {
     driver->until("FacebookLogin");
     driver->tap("FacebookLogin");
     driver->until("facebookConfirm");

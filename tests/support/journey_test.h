@@ -20,7 +20,11 @@ protected:
     // Each starts the game and ends in the lobby.
     void loginAsGuest();
     void registerAccount(const QString& email = "ada@example.org", const QString& password = "popcorn");
+    // Fills the registration panel and sends it, from the login screen.
+    void sendRegistration(const QString& email = "ada@example.org", const QString& password = "popcorn");
     void loginWithFacebook();
+    // Signs in with Facebook from the login screen, up to the lobby.
+    void signInWithFacebook();
 
     // Long enough for the next scene and its request.
     void tapAndWait(const QString& name, int index = 0);
