@@ -92,14 +92,15 @@ TEST_F(Http, ATransferIsAbortedWhenTheRoutineHoldingItEnds) {
 }
 
 TEST_F(Http, ABodyPastItsBoundStopsTheTransferAndFailsIt) {
-    constexpr std::size_t Piece = 1 << 16;
+    // Static, as the server may still be sending the endless body when the test's frame has gone.
+    static constexpr std::size_t Piece = 1 << 16;
     static const std::string piece(Piece, 'x');
     // Whole bodies, announced or not, and one that goes on far longer than any bound.
-    const QString url = serve([&](const httplib::Request& request, httplib::Response& response) {
+    const QString url = serve([](const httplib::Request& request, httplib::Response& response) {
         const std::size_t size = std::stoul(request.get_param_value("size"));
         if (request.has_param("announced"))
             return response.set_content(std::string(size, 'x'), "text/plain");
-        response.set_chunked_content_provider("text/plain", [&, size](std::size_t offset, httplib::DataSink& sink) {
+        response.set_chunked_content_provider("text/plain", [size](std::size_t offset, httplib::DataSink& sink) {
             if (offset < size)
                 return sink.write(piece.data(), std::min(Piece, size - offset));
             sink.done();
