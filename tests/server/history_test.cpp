@@ -1,3 +1,4 @@
+#include "server/game/messenger.h"
 #include "server/game/standings.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,65 @@ TEST_F(Mornings, TheMorningCostsTheSameHoweverManyDuelsFinished) {
     addOthersDuels(5000);
     EXPECT_EQ(costs(), few);
     EXPECT_EQ(morning().size(), 2U) << "of me, ann, bob and cid";
+}
+
+// A house player answers with the phrase after the last one he said, so he reads his last message only.
+TEST(Conversations, TheLastMessagesOfAConversationCostTheSameHoweverLongItHasGrown) {
+    Database database{freshFile()};
+    Messenger messenger{database};
+    const auto player = [](PlayerId id) {
+        Player made;
+        made.id = id;
+        return made;
+    };
+    const Player house = player(1), partner = player(2), other = player(3);
+    const auto say = [&](const Player& from, const Player& to, std::int64_t count) {
+        for (std::int64_t i = 0; i < count; ++i)
+            messenger.send(from, to, std::to_string(from.id) + " to " + std::to_string(to.id));
+    };
+    const auto costs = [&] {
+        return std::vector{stepsOf(database, [&] { messenger.markRead(house.id, partner.id); }),
+                           stepsOf(database, [&] { messenger.lastFrom(house.id, partner.id); }),
+                           stepsOf(database, [&] { messenger.read(partner.id, house.id, 5); })};
+    };
+    // The partner forgets his copy and writes again.
+    const auto writeAnew = [&] {
+        messenger.forget(partner.id, house.id);
+        say(house, partner, 1);
+        say(partner, house, 3);
+    };
+    say(other, house, 3);
+    writeAnew();
+    const auto few = costs();
+    for (int i = 0; i < 2500; ++i) {
+        say(house, partner, 1);
+        say(partner, house, 1);
+        messenger.markRead(house.id, partner.id);
+        messenger.markRead(partner.id, house.id);
+    }
+    say(other, house, 2500);
+    writeAnew();
+    EXPECT_EQ(costs(), few);
+
+    messenger.send(house, partner, "last");
+    for (const char* text : {"a", "b", "c"})
+        messenger.send(partner, house, text);
+    const auto texts = [&](PlayerId reader, PlayerId partner, std::int64_t latest) {
+        std::vector<std::string> found;
+        std::ranges::transform(messenger.read(reader, partner, latest), std::back_inserter(found), &Message::text);
+        return found;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(messenger.lastFrom(house.id, partner.id).value().text, "last") << "whatever the partner wrote since";
+    EXPECT_EQ(messenger.unreadFrom(house.id, partner.id), 3);
+    EXPECT_EQ(messenger.unreadFrom(house.id, other.id), 2503);
+    EXPECT_EQ(texts(house.id, partner.id, 4), (Texts{"last", "a", "b", "c"}));
+    EXPECT_EQ(messenger.unreadFrom(house.id, partner.id), 0);
+    EXPECT_EQ(texts(partner.id, house.id, -1), (Texts{"1 to 2", "2 to 1", "2 to 1", "2 to 1", "last", "a", "b", "c"}))
+        << "the partner's copy since he forgot the rest";
+    messenger.forget(house.id, partner.id);
+    EXPECT_FALSE(messenger.lastFrom(house.id, partner.id));
+    EXPECT_EQ(messenger.unreadTotal(house.id), 2503);
 }
 
 } // namespace
