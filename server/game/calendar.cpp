@@ -19,8 +19,9 @@ std::string formatTime(Time time) {
     return {text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", gmtime_r(&wholeSeconds, &fields))};
 }
 
-Calendar::Calendar(std::optional<seconds> length)
-    : _origin(length ? now() : firstMonday), _length(length ? milliseconds(*length).count() : 7 * day) {}
+Calendar::Calendar(std::optional<seconds> length, const Clock& clock)
+    : _clock(clock), _origin(length ? clock.now() : firstMonday),
+      _length(length ? milliseconds(*length).count() : 7 * day) {}
 
 Period Calendar::periodAt(Time time) const {
     const Time elapsed = ((time - _origin) % _length + _length) % _length; // never negative, even before the origin

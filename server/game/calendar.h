@@ -17,6 +17,16 @@ Time now();
 // "yyyy-MM-dd HH:mm:ss", UTC.
 std::string formatTime(Time time);
 
+// The game's time: the system's, unless a test sets it.
+class Clock {
+public:
+    Time now() const { return _set ? *_set : server::now(); }
+    void set(Time time) { _set = time; }
+
+private:
+    std::optional<Time> _set;
+};
+
 // From `start` up to, but without, `end`.
 struct Period {
     Time start;
@@ -27,17 +37,19 @@ struct Period {
 class Calendar {
 public:
     // Periods of that length, one of which starts now; without a length, weeks from Monday to Monday.
-    explicit Calendar(std::optional<std::chrono::seconds> length);
+    Calendar(std::optional<std::chrono::seconds> length, const Clock& clock);
 
+    const Clock& clock() const { return _clock; }
     Period periodAt(Time time) const;
-    Period current() const { return periodAt(now()); }
-    Period previous() const { return periodAt(now() - _length); }
+    Period current() const { return periodAt(_clock.now()); }
+    Period previous() const { return periodAt(_clock.now() - _length); }
 
     // A period starts at the origin plus a whole number of lengths.
     Time origin() const { return _origin; }
     Time length() const { return _length; }
 
 private:
+    const Clock& _clock;
     Time _origin;
     Time _length;
 };

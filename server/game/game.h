@@ -17,7 +17,7 @@ struct Game {
     explicit Game(const Options& options)
         : random(options.seed), catalogue(options.catalogue), database(options.dataDir / "leitmotif.sqlite"),
           lookups(options.dataDir / "leitmotif.sqlite"), key(serverKey(options.dataDir / "server.key")),
-          calendar(options.periodLength), house(*this, options.houseDelay) {}
+          calendar(options.periodLength, clock), house(*this, options.houseDelay) {}
 
     // The token that the Facebook stand-in gives for a user, and that a login by his Facebook id must carry. The id is
     // public, so the token is keyed.
@@ -35,6 +35,7 @@ struct Game {
     std::mutex lookupMutex;
     Database lookups;
     const std::string key;
+    Clock clock;
     Calendar calendar;
     Players players{database};
     Standings standings{database, calendar};

@@ -104,13 +104,18 @@ void House::challenge(const Member& member, PlayerId opponent, const Playlist& p
         play(member, _game.matches.start(member.player.id, opponent, playlist));
 }
 
+// The house says its phrases in turn, so the reply follows the last thing it said, in whichever language that was.
 void House::answerMessages(const Member& member, PlayerId sender) {
-    const auto conversation = _game.messenger.read(member.player.id, sender);
+    _game.messenger.markRead(member.player.id, sender);
     const Player partner = _game.players.get(sender);
     if (!partner.messengerOn || _game.messenger.block(sender, member.player.id) != Block::None)
         return;
-    const auto said = std::ranges::count(conversation, member.player.id, &Message::sender);
-    _game.messenger.send(member.player, partner, housePhrases[said % housePhrases.size()].in(partner.language));
+    const auto last = _game.messenger.lastFrom(member.player.id, sender);
+    const auto said = std::ranges::find_if(housePhrases, [&](const Localized& phrase) {
+        return last && (last->text == phrase.english || last->text == phrase.french);
+    });
+    const auto next = said == housePhrases.end() ? 0 : (said - housePhrases.begin() + 1) % std::ssize(housePhrases);
+    _game.messenger.send(member.player, partner, housePhrases[next].in(partner.language));
 }
 
 void House::playExhibition(Category category) {

@@ -13,23 +13,51 @@ void Messenger::send(const Player& sender, const Player& recipient, const std::s
                   {sender.id, recipient.id, text, now()});
 }
 
-std::vector<Message> Messenger::read(PlayerId reader, PlayerId partner, std::int64_t latest) {
+namespace {
+
+// The latest first. Each side of the conversation comes from the latest back along its own index, so that reading the
+// end of a long one costs as little as reading a short one.
+constexpr const char* latestMessages =
+    "SELECT * FROM (SELECT id, sender, text, at, FALSE FROM messages "
+    "WHERE sender = ?1 AND recipient = ?2 AND kept_by_sender ORDER BY id DESC LIMIT ?3) "
+    "UNION ALL SELECT * FROM (SELECT id, sender, text, at, unread FROM messages "
+    "WHERE recipient = ?1 AND sender = ?2 AND kept_by_recipient ORDER BY id DESC LIMIT ?3) "
+    "ORDER BY id DESC LIMIT ?3";
+
+std::vector<Message> messagesIn(const std::vector<Row>& rows) {
     std::vector<Message> messages;
-    for (const Row& row : _database.run("SELECT id, sender, text, at, unread AND recipient = ?1 FROM messages "
-                                        "WHERE sender = ?1 AND recipient = ?2 AND kept_by_sender "
-                                        "OR sender = ?2 AND recipient = ?1 AND kept_by_recipient "
-                                        "ORDER BY id DESC LIMIT ?3",
-                                        {reader, partner, latest}))
+    for (const Row& row : rows)
         messages.push_back({row.integer(0), row.integer(1), row.text(2), row.integer(3), row.integer(4) != 0});
-    std::ranges::reverse(messages);
-    _database.run("UPDATE messages SET unread = FALSE WHERE recipient = ? AND sender = ? AND unread",
-                  {reader, partner});
     return messages;
 }
 
+} // namespace
+
+std::vector<Message> Messenger::read(PlayerId reader, PlayerId partner, std::int64_t latest) {
+    std::vector<Message> messages = messagesIn(_database.run(latestMessages, {reader, partner, latest}));
+    std::ranges::reverse(messages);
+    markRead(reader, partner);
+    return messages;
+}
+
+void Messenger::markRead(PlayerId reader, PlayerId partner) {
+    _database.run("UPDATE messages SET unread = FALSE WHERE recipient = ? AND sender = ? AND unread",
+                  {reader, partner});
+}
+
+std::optional<Message> Messenger::lastFrom(PlayerId sender, PlayerId recipient) {
+    const auto found = messagesIn(_database.run(
+        "SELECT id, sender, text, at, FALSE FROM messages WHERE sender = ? AND recipient = ? AND kept_by_sender "
+        "ORDER BY id DESC LIMIT 1",
+        {sender, recipient}));
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
 void Messenger::forget(PlayerId reader, PlayerId partner) {
-    _database.run("UPDATE messages SET kept_by_sender = FALSE WHERE sender = ? AND recipient = ?", {reader, partner});
-    _database.run("UPDATE messages SET kept_by_recipient = FALSE, unread = FALSE WHERE recipient = ? AND sender = ?",
+    _database.run("UPDATE messages SET kept_by_sender = FALSE WHERE sender = ? AND recipient = ? AND kept_by_sender",
+                  {reader, partner});
+    _database.run("UPDATE messages SET kept_by_recipient = FALSE, unread = FALSE "
+                  "WHERE recipient = ? AND sender = ? AND kept_by_recipient",
                   {reader, partner});
 }
 

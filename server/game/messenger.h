@@ -4,6 +4,7 @@
 #include "server/game/players.h"
 
 #include <map>
+#include <optional>
 
 namespace server {
 
@@ -28,6 +29,10 @@ public:
     // The reader's copy of the conversation, oldest first: its latest `latest` messages, or all of them when that is
     // negative. Whatever the partner wrote counts as read from then on.
     std::vector<Message> read(PlayerId reader, PlayerId partner, std::int64_t latest = -1);
+    void markRead(PlayerId reader, PlayerId partner);
+
+    // What the sender wrote last in his copy of the conversation, if anything.
+    std::optional<Message> lastFrom(PlayerId sender, PlayerId recipient);
 
     // Deletes the reader's copy; the partner keeps his.
     void forget(PlayerId reader, PlayerId partner);

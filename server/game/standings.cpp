@@ -31,14 +31,54 @@ std::vector<Standing> standingsIn(const std::vector<Row>& rows) {
 Standings::Standings(Database& database, const Calendar& calendar) : _database(database), _calendar(calendar) {
     _database.run("CREATE TEMP TABLE standings (category INTEGER, period INTEGER, player INTEGER, "
                   "points INTEGER NOT NULL, PRIMARY KEY (category, period, player))");
-    // The day's first ranking keeps the ranks as they stood when the day began, to tell who went up or down since.
-    _database.run("CREATE TEMP TABLE morning_ranks (category INTEGER, period INTEGER, day INTEGER, player INTEGER, "
-                  "rank INTEGER NOT NULL, PRIMARY KEY (category, player))");
-    _database.run("CREATE TEMP TABLE mornings (category INTEGER PRIMARY KEY, period INTEGER, day INTEGER)");
     _database.run("INSERT INTO standings SELECT category, at - ((at - ?1) % ?2 + ?2) % ?2, player, sum(score) "
                   "FROM outcomes GROUP BY 1, 2, 3",
                   {_calendar.origin(), _calendar.length()});
-    _database.onUndo([this] { _orders.clear(); });
+    // A start on a day that has had duels cannot take the morning from the totals; it sums the period up to that
+    // morning, as it has just summed the whole history.
+    const Time morning = morningOf(_calendar.clock().now());
+    for (const Category category : {Category::Film, Category::Series}) {
+        if (lastFinished(category) < morning)
+            continue;
+        Morning& kept = _mornings[category];
+        kept.start = morning;
+        for (const Row& row :
+             _database.run("SELECT player, row_number() OVER (ORDER BY sum(score) DESC, player) "
+                           "FROM outcomes WHERE category = ?1 AND at >= ?2 AND at < ?3 GROUP BY player",
+                           {static_cast<int>(category), _calendar.periodAt(morning).start, morning}))
+            kept.ranks.emplace(row.integer(0), row.integer(1));
+    }
+    // An undone duel of today leaves the morning as it was. If no duel of today is left, the morning may have been
+    // taken from totals that held an undone duel of yesterday: it is taken again from the totals as they are back.
+    _database.onUndo([this] {
+        _orders.clear();
+        std::erase_if(_mornings, [this](const auto& kept) { return lastFinished(kept.first) < kept.second.start; });
+    });
+}
+
+// The start of the day, or of the period if that is later.
+Time Standings::morningOf(Time time) const {
+    return std::max(_calendar.periodAt(time).start, time - time % day);
+}
+
+// When the latest match of that category finished. Solo matches count too: they can only make it later.
+Time Standings::lastFinished(Category category) {
+    return _database.integer("SELECT max(changed_at) FROM matches WHERE stage = 2 AND category = ?",
+                             {static_cast<int>(category)});
+}
+
+// Taken from the totals unless that morning or a later one is kept: right while no duel of that day is counted.
+const Standings::Morning& Standings::morning(Category category, Time start) {
+    if (const auto found = _mornings.find(category); found != _mornings.end() && found->second.start >= start)
+        return found->second;
+    const Order& ranked = order(category, _calendar.periodAt(start));
+    Morning& kept = _mornings[category];
+    kept.start = start;
+    kept.ranks.clear();
+    kept.ranks.reserve(ranked.size());
+    for (std::int64_t rank = 1; const auto& [points, player] : ranked)
+        kept.ranks.emplace(player, rank++);
+    return kept;
 }
 
 // Higher points first, then the senior player.
@@ -57,6 +97,7 @@ Standings::Order& Standings::order(Category category, Period period) {
 
 void Standings::add(Category category, Time finished, PlayerId player, std::int64_t points) {
     const Period period = _calendar.periodAt(finished);
+    morning(category, morningOf(finished));
     if (const auto kept = _orders.find({category, period.start}); kept != _orders.end()) {
         const auto earlier =
             _database.run("SELECT points FROM standings WHERE category = ? AND period = ? AND player = ?",
@@ -106,24 +147,12 @@ std::int64_t Standings::pointsOf(Category category, Period period, PlayerId play
 }
 
 std::map<PlayerId, std::int64_t> Standings::ranksThisMorning(Category category, const std::vector<PlayerId>& players) {
-    const Period period = _calendar.current();
-    const Time morning = std::max(period.start, now() - now() % day);
-    const Database::Values kept{static_cast<int>(category), period.start, morning};
-    if (_database.integer("SELECT count(*) FROM mornings WHERE category = ? AND period = ? AND day = ?", kept) == 0) {
-        _database.run("DELETE FROM morning_ranks WHERE category = ?", {static_cast<int>(category)});
-        _database.run("INSERT INTO morning_ranks SELECT ?1, ?2, ?3, player, "
-                      "row_number() OVER (ORDER BY sum(score) DESC, player) FROM outcomes "
-                      "WHERE category = ?1 AND at >= ?2 AND at < ?3 GROUP BY player",
-                      kept);
-        _database.run("INSERT OR REPLACE INTO mornings VALUES (?, ?, ?)", kept);
-    }
-    Database::Values values{static_cast<int>(category)};
-    values.insert(values.end(), players.begin(), players.end());
+    // Had a duel of today been counted, its morning would be kept already.
+    const auto& kept = morning(category, morningOf(_calendar.clock().now())).ranks;
     std::map<PlayerId, std::int64_t> ranks;
-    for (const Row& row : _database.run("SELECT player, rank FROM morning_ranks WHERE category = ? AND player IN (" +
-                                            placeholders(players.size()) + ")",
-                                        values))
-        ranks[row.integer(0)] = row.integer(1);
+    for (const PlayerId player : players)
+        if (const auto found = kept.find(player); found != kept.end())
+            ranks[player] = found->second;
     return ranks;
 }
 

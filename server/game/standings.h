@@ -7,6 +7,7 @@
 #include <ext/pb_ds/tree_policy.hpp>
 
 #include <map>
+#include <unordered_map>
 
 namespace server {
 
@@ -26,7 +27,8 @@ struct Rivalry {
 
 // What the finished duels add up to. A duel counts in the period in which its second turn was played.
 // Rankings are by total score, and the senior player wins a tie. Each period's totals are summed up once, when the
-// server starts, and then kept as duels finish, so that reading a rank costs the same however many have played.
+// server starts, and then kept as duels finish, so that reading a rank costs the same however many have played. So are
+// the ranks as they stood at the start of the day: they are the kept totals just before the day's first duel counts.
 class Standings {
 public:
     Standings(Database& database, const Calendar& calendar);
@@ -42,7 +44,8 @@ public:
     // From 1; 0 for a player who is not ranked.
     std::int64_t rankOf(Category category, Period period, PlayerId player);
     std::int64_t pointsOf(Category category, Period period, PlayerId player);
-    // The ranks of those players in the current period as it stood at the start of the day, ranked players only.
+    // The ranks of those players in the current period as it stood at the start of the day (UTC, or the start of the
+    // period if that is later), ranked players only.
     std::map<PlayerId, std::int64_t> ranksThisMorning(Category category, const std::vector<PlayerId>& players);
 
     // The most recent rival first.
@@ -58,9 +61,20 @@ private:
                                    __gnu_pbds::rb_tree_tag, __gnu_pbds::tree_order_statistics_node_update>;
     Order& order(Category category, Period period);
 
+    // The ranks of the current period at the start of a day.
+    struct Morning {
+        Time start;
+        std::unordered_map<PlayerId, std::int64_t> ranks;
+    };
+    Time morningOf(Time time) const;
+    Time lastFinished(Category category);
+    const Morning& morning(Category category, Time start);
+
     Database& _database;
     const Calendar& _calendar;
     std::map<std::pair<Category, Time>, Order> _orders;
+    // The latest morning of each category, kept when the first duel of a day counts or when a ranking needs it.
+    std::map<Category, Morning> _mornings;
 };
 
 } // namespace server

@@ -84,7 +84,11 @@ CREATE TABLE IF NOT EXISTS messages (
     kept_by_sender    INTEGER NOT NULL DEFAULT 1,
     kept_by_recipient INTEGER NOT NULL DEFAULT 1
 );
-CREATE INDEX IF NOT EXISTS messages_by_recipient ON messages (recipient, unread);
+-- What each one has not read yet, from whom; and each one's copy of a conversation, read from its latest message back.
+DROP INDEX IF EXISTS messages_by_recipient;
+CREATE INDEX IF NOT EXISTS messages_unread ON messages (recipient, sender) WHERE unread;
+CREATE INDEX IF NOT EXISTS messages_kept_by_sender ON messages (sender, recipient) WHERE kept_by_sender;
+CREATE INDEX IF NOT EXISTS messages_kept_by_recipient ON messages (recipient, sender) WHERE kept_by_recipient;
 CREATE TABLE IF NOT EXISTS blocks (player INTEGER, other INTEGER, level INTEGER NOT NULL, PRIMARY KEY (player, other));
 CREATE INDEX IF NOT EXISTS blocks_by_other ON blocks (other);
 )sql";

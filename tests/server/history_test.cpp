@@ -1,9 +1,11 @@
+#include "server/game/messenger.h"
 #include "server/game/standings.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -19,6 +21,12 @@ std::filesystem::path freshFile() {
         (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".sqlite");
     std::filesystem::remove(file);
     return file;
+}
+
+std::int64_t stepsOf(const Database& database, const std::function<void()>& query) {
+    const std::int64_t before = database.steps();
+    query();
+    return database.steps() - before;
 }
 
 // One player's few duels on a server whose other players have played many, in the current and the previous period.
@@ -54,11 +62,7 @@ protected:
         _othersDuels += count;
     }
 
-    std::int64_t cost(const std::function<void()>& query) {
-        const std::int64_t before = database.steps();
-        query();
-        return database.steps() - before;
-    }
+    std::int64_t cost(const std::function<void()>& query) { return stepsOf(database, query); }
 
     // What each of the player's history reads costs.
     std::vector<std::int64_t> costs() {
@@ -68,7 +72,8 @@ protected:
     }
 
     Database database{freshFile()};
-    Calendar calendar{std::nullopt};
+    Clock clock;
+    Calendar calendar{std::nullopt, clock};
     Standings standings{database, calendar};
 
 private:
@@ -95,6 +100,186 @@ TEST_F(History, ReadingAPlayersHistoryCostsTheSameHoweverMuchOthersHavePlayed) {
     addOthersDuels(5000);
     EXPECT_EQ(costs(), few);
     EXPECT_EQ(standings.lastRivals(me), (std::vector{ann, bob}));
+}
+
+// A week of the game's calendar, from Monday, and its days' hours.
+constexpr Time monday = (4 + 7 * 2900) * day, tuesday = monday + day, wednesday = tuesday + day,
+               thursday = wednesday + day;
+constexpr Time hour = day / 24;
+
+// The ranks as they stood at the start of the day, on a server that starts, stops and undoes.
+class Mornings : public testing::Test {
+protected:
+    Mornings() { clock.set(tuesday + 12 * hour); }
+
+    // A finished duel of films: in the database, and counted when the server is running.
+    void duel(PlayerId one, std::int64_t oneScore, PlayerId other, std::int64_t otherScore, Time at) {
+        const std::int64_t match =
+            database->integer("INSERT INTO matches (challenger, opponent, playlist, category, questions, stage, "
+                              "changed_at) VALUES (?, ?, 'p', 0, '[]', 2, ?) RETURNING id",
+                              {one, other, at});
+        database->run("INSERT INTO turns VALUES (?, ?, '[]', ?, 0), (?, ?, '[]', ?, 0)",
+                      {match, one, oneScore, match, other, otherScore});
+        if (standings) {
+            standings->add(Category::Film, at, one, oneScore);
+            standings->add(Category::Film, at, other, otherScore);
+        }
+    }
+
+    // Duels between other players, on the Monday.
+    void addOthersDuels(std::int64_t count) {
+        for (std::int64_t i = 0; i < count; ++i)
+            duel(firstOther + i % 500, i % 6 * 1800, firstOther + (i * 7 + 1) % 500, i % 4 * 1800,
+                 monday + 12 * hour + i);
+    }
+
+    // Everything kept beside the database is made again from it.
+    void restart() {
+        standings.reset();
+        database = std::make_unique<Database>(file);
+        standings.emplace(*database, calendar);
+    }
+
+    std::map<PlayerId, std::int64_t> morning() {
+        return standings->ranksThisMorning(Category::Film, {me, ann, bob, cid});
+    }
+
+    const std::filesystem::path file = freshFile();
+    std::unique_ptr<Database> database = std::make_unique<Database>(file);
+    Clock clock;
+    Calendar calendar{std::nullopt, clock};
+    std::optional<Standings> standings;
+};
+
+TEST_F(Mornings, TheMorningHoldsTheDuelsBeforeMidnightAndNoneAfterItThroughARestartAndAnUndo) {
+    using Ranks = std::map<PlayerId, std::int64_t>;
+    duel(bob, 9000, cid, 0, monday + 12 * hour);
+    duel(me, 5400, ann, 1800, tuesday + 10 * hour);
+    restart(); // on a day that has had a duel
+    EXPECT_EQ(morning(), (Ranks{{bob, 1}, {cid, 2}}));
+
+    clock.set(wednesday - 1);
+    duel(ann, 9000, cid, 9000, wednesday - 1);
+    EXPECT_EQ(morning(), (Ranks{{bob, 1}, {cid, 2}})) << "still Tuesday";
+    clock.set(wednesday);
+    duel(me, 9000, bob, 0, wednesday);
+    const Ranks wednesdayMorning{{ann, 1}, {bob, 2}, {cid, 3}, {me, 4}};
+    EXPECT_EQ(morning(), wednesdayMorning);
+    EXPECT_EQ(standings->rankOf(Category::Film, calendar.current(), me), 1);
+    clock.set(wednesday + hour);
+    restart();
+    EXPECT_EQ(morning(), wednesdayMorning);
+
+    // Work that began before midnight and is undone after it leaves Thursday's morning as the totals are back.
+    clock.set(thursday - 1);
+    EXPECT_THROW(database->atomically([&]() -> int {
+        duel(cid, 9000, ann, 0, thursday - 1);
+        clock.set(thursday + 1);
+        duel(me, 0, bob, 9000, thursday + 1);
+        throw std::runtime_error("undone");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(morning(), (Ranks{{me, 1}, {ann, 2}, {bob, 3}, {cid, 4}}));
+    EXPECT_EQ(standings->rankOf(Category::Film, calendar.current(), cid), 4);
+
+    // The day's first duel after an undone one of the same day still finds the morning as it was.
+    clock.set(thursday + 2 * hour);
+    duel(bob, 9000, cid, 9000, thursday + 2 * hour);
+    EXPECT_THROW(database->atomically([&]() -> int {
+        duel(ann, 9000, me, 0, thursday + 3 * hour);
+        throw std::runtime_error("undone");
+    }),
+                 std::runtime_error);
+    duel(ann, 1800, me, 0, thursday + 4 * hour);
+    EXPECT_EQ(morning(), (Ranks{{me, 1}, {ann, 2}, {bob, 3}, {cid, 4}}));
+
+    // A new period starts with nobody ranked, whatever its first day brings.
+    clock.set(monday + 7 * day + hour);
+    duel(me, 9000, ann, 0, monday + 7 * day + hour);
+    EXPECT_EQ(morning(), Ranks{});
+}
+
+// Telling a rank of this morning, keeping the morning when a day turns and checking it after an undo cost what the
+// ranking's size does, and nothing that grows with the duels it sums up.
+TEST_F(Mornings, TheMorningCostsTheSameHoweverManyDuelsFinished) {
+    const auto costs = [&] {
+        restart(); // the last duel was on Monday
+        std::vector<std::int64_t> found{stepsOf(*database, [&] { morning(); }), stepsOf(*database, [&] { morning(); })};
+        clock.set(wednesday);
+        found.push_back(stepsOf(*database, [&] { standings->add(Category::Film, wednesday, me, 1800); }));
+        found.push_back(stepsOf(*database, [&] { morning(); }));
+        found.push_back(stepsOf(*database, [&] {
+            EXPECT_THROW(database->atomically([]() -> int { throw std::runtime_error("undone"); }), std::runtime_error);
+        }));
+        clock.set(tuesday + 12 * hour);
+        return found;
+    };
+    duel(me, 9000, ann, 0, monday + hour);
+    addOthersDuels(500); // each of them has played
+    const auto few = costs();
+    EXPECT_EQ(few[1], 0) << "the morning is kept";
+    addOthersDuels(5000);
+    EXPECT_EQ(costs(), few);
+    EXPECT_EQ(morning().size(), 2U) << "of me, ann, bob and cid";
+}
+
+// A house player answers with the phrase after the last one he said, so he reads his last message only.
+TEST(Conversations, TheLastMessagesOfAConversationCostTheSameHoweverLongItHasGrown) {
+    Database database{freshFile()};
+    Messenger messenger{database};
+    const auto player = [](PlayerId id) {
+        Player made;
+        made.id = id;
+        return made;
+    };
+    const Player house = player(1), partner = player(2), other = player(3);
+    const auto say = [&](const Player& from, const Player& to, std::int64_t count) {
+        for (std::int64_t i = 0; i < count; ++i)
+            messenger.send(from, to, std::to_string(from.id) + " to " + std::to_string(to.id));
+    };
+    const auto costs = [&] {
+        return std::vector{stepsOf(database, [&] { messenger.markRead(house.id, partner.id); }),
+                           stepsOf(database, [&] { messenger.lastFrom(house.id, partner.id); }),
+                           stepsOf(database, [&] { messenger.read(partner.id, house.id, 5); })};
+    };
+    // The partner forgets his copy and writes again.
+    const auto writeAnew = [&] {
+        messenger.forget(partner.id, house.id);
+        say(house, partner, 1);
+        say(partner, house, 3);
+    };
+    say(other, house, 3);
+    writeAnew();
+    const auto few = costs();
+    for (int i = 0; i < 2500; ++i) {
+        say(house, partner, 1);
+        say(partner, house, 1);
+        messenger.markRead(house.id, partner.id);
+        messenger.markRead(partner.id, house.id);
+    }
+    say(other, house, 2500);
+    writeAnew();
+    EXPECT_EQ(costs(), few);
+
+    messenger.send(house, partner, "last");
+    for (const char* text : {"a", "b", "c"})
+        messenger.send(partner, house, text);
+    const auto texts = [&](PlayerId reader, PlayerId partner, std::int64_t latest) {
+        std::vector<std::string> found;
+        std::ranges::transform(messenger.read(reader, partner, latest), std::back_inserter(found), &Message::text);
+        return found;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(messenger.lastFrom(house.id, partner.id).value().text, "last") << "whatever the partner wrote since";
+    EXPECT_EQ(messenger.unreadFrom(house.id, partner.id), 3);
+    EXPECT_EQ(messenger.unreadFrom(house.id, other.id), 2503);
+    EXPECT_EQ(texts(house.id, partner.id, 4), (Texts{"last", "a", "b", "c"}));
+    EXPECT_EQ(messenger.unreadFrom(house.id, partner.id), 0);
+    EXPECT_EQ(texts(partner.id, house.id, -1), (Texts{"1 to 2", "2 to 1", "2 to 1", "2 to 1", "last", "a", "b", "c"}))
+        << "the partner's copy since he forgot the rest";
+    messenger.forget(house.id, partner.id);
+    EXPECT_FALSE(messenger.lastFrom(house.id, partner.id));
+    EXPECT_EQ(messenger.unreadTotal(house.id), 2503);
 }
 
 } // namespace
