@@ -241,6 +241,30 @@ TEST_F(Match, ALongNameElidesAtItsSizeInTheResultsHeader) {
               label->property("size").toInt());
 }
 
+// The house player's tag and a name of the longest house player's length are read whole, on the phone's width,
+// the second at a slightly smaller size than the first.
+TEST_F(Match, TheHeaderShowsAHouseTagWhole) {
+    options.size = {360, 640};
+    acceptChallenge();
+    GameManager::playersManager->moi->setPseudo("Maestro (maison)");
+    awaitQuestion(*driver);
+    inspect("quiz_house_tag");
+    const auto drawn = [&](const QString& name) {
+        const auto* text = driver->item(name)->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+        return std::pair(text->property("truncated").toBool(),
+                         text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
+    };
+    ASSERT_EQ(driver->text("leftPlayerName"), "USHER (HOUSE)");
+    ASSERT_EQ(driver->text("rightPlayerName"), "MAESTRO (MAISON)");
+    const auto [opponentElided, opponentSize] = drawn("leftPlayerName");
+    const auto [myElided, mySize] = drawn("rightPlayerName");
+    EXPECT_FALSE(opponentElided);
+    EXPECT_FALSE(myElided);
+    EXPECT_EQ(opponentSize, driver->item("leftPlayerName")->property("size").toInt());
+    EXPECT_LT(mySize, opponentSize);
+    EXPECT_GE(mySize, opponentSize * 0.85);
+}
+
 // A guest is offered no chat at all, so this takes an account. The state comes with the answers, which the house
 // player's cannot say, so it is set before the results show their toolbar.
 TEST_F(Match, TheResultsOfferNoChatToAPlayerWhoHasBlockedMe) {
