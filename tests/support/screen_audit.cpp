@@ -1,7 +1,9 @@
 #include "support/screen_audit.h"
 
+#include "core/l10n/language_manager.h"
 #include "core/l10n/translate.h"
 #include "core/l10n/translator.h"
+#include "platform/data/resources.h"
 #include "platform/scene/objects.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/label.h"
@@ -52,13 +54,29 @@ void checkWording(const SeenItem& seen, QStringList& faults) {
         faults.append("a raw key or placeholder in " + describe(seen));
 }
 
+// The key of a text of ours: the label's own, else the key whose whole translation it shows, as a popup's message.
+QString keyOfOurs(const SeenItem& seen) {
+    if (const auto* translator = getComponent<Translator>(seen.item); translator && !translator->key().isEmpty())
+        return translator->key();
+    static const TranslationTable table = TranslationTable::parse(Resources::text("translations").value());
+    const TranslationTable::Column* column = table.find(LanguageManager::instance->GetLanguage());
+    if (!column || seen.text.isEmpty())
+        return {};
+    for (auto text = column->texts.cbegin(); text != column->texts.cend(); ++text)
+        if (text.value() == seen.text)
+            return text.key();
+    return {};
+}
+
 // A wrapped text of ours that leaves one word alone on its last line, where a reader takes it for an afterthought.
 void checkLastLines(const SeenItem& seen, QStringList& faults) {
-    const auto* translator = getComponent<Translator>(seen.item);
     const QList<QQuickItem*> parts = seen.item->childItems();
     const auto found = std::ranges::find_if(parts, [](const QQuickItem* part) { return part->inherits("QQuickText"); });
     const QQuickItem* text = found == parts.end() ? nullptr : *found;
-    if (!translator || translator->key().isEmpty() || !seen.item->property("wrap").toBool() || !text)
+    if (!seen.item->property("wrap").toBool() || !text)
+        return;
+    const QString key = keyOfOurs(seen);
+    if (key.isEmpty())
         return;
     for (const QString& paragraph : seen.text.split('\n')) {
         QTextLayout layout(paragraph, text->property("font").value<QFont>());
@@ -72,7 +90,7 @@ void checkLastLines(const SeenItem& seen, QStringList& faults) {
         }
         layout.endLayout();
         if (lines > 1 && !paragraph.mid(last.textStart(), last.textLength()).trimmed().contains(' '))
-            faults.append("a lone word on the last line of " + translator->key() + ": " + describe(seen));
+            faults.append("a lone word on the last line of " + key + ": " + describe(seen));
     }
 }
 
