@@ -19,6 +19,7 @@
 #include "screens/match/quiz/milestones.h"
 #include "support/match_steps.h"
 #include "support/other_game.h"
+#include "support/screen_audit.h"
 
 #include <QJSValue>
 
@@ -239,6 +240,14 @@ TEST_F(Match, ALongNameElidesAtItsSizeInTheResultsHeader) {
     EXPECT_TRUE(text->property("truncated").toBool());
     EXPECT_EQ(text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(),
               label->property("size").toInt());
+}
+
+// The mystery opponent of a random match is named in one block, not with a word of it alone on the second line.
+TEST_F(Match, ThePlaylistChoiceNamesAMysteryOpponentInOneBlock) {
+    loginAsGuest();
+    openPlaylists();
+    inspect("choice_mystery");
+    EXPECT_FALSE(leavesALoneWord(driver->item("description"))) << driver->text("description").toStdString();
 }
 
 // The house player's tag and a name of the longest house player's length are read whole, on the phone's width,

@@ -70,28 +70,11 @@ QString keyOfOurs(const SeenItem& seen) {
 
 // A wrapped text of ours that leaves one word alone on its last line, where a reader takes it for an afterthought.
 void checkLastLines(const SeenItem& seen, QStringList& faults) {
-    const QList<QQuickItem*> parts = seen.item->childItems();
-    const auto found = std::ranges::find_if(parts, [](const QQuickItem* part) { return part->inherits("QQuickText"); });
-    const QQuickItem* text = found == parts.end() ? nullptr : *found;
-    if (!seen.item->property("wrap").toBool() || !text)
+    if (!seen.item->property("wrap").toBool())
         return;
     const QString key = keyOfOurs(seen);
-    if (key.isEmpty())
-        return;
-    for (const QString& paragraph : seen.text.split('\n')) {
-        QTextLayout layout(paragraph, text->property("font").value<QFont>());
-        layout.setTextOption(QTextOption(Qt::AlignLeft));
-        layout.beginLayout();
-        QTextLine last;
-        int lines = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
-            line.setLineWidth(text->width());
-            last = line;
-        }
-        layout.endLayout();
-        if (lines > 1 && !paragraph.mid(last.textStart(), last.textLength()).trimmed().contains(' '))
-            faults.append("a lone word on the last line of " + key + ": " + describe(seen));
-    }
+    if (!key.isEmpty() && leavesALoneWord(seen.item))
+        faults.append("a lone word on the last line of " + key + ": " + describe(seen));
 }
 
 void checkPlacement(const QList<SeenItem>& controls, QStringList& faults) {
@@ -263,6 +246,31 @@ void checkCorners(QStringList& faults) {
 }
 
 } // namespace
+
+bool leavesALoneWord(const QQuickItem* label) {
+    const QList<QQuickItem*> parts = label->childItems();
+    const auto found = std::ranges::find_if(parts, [](const QQuickItem* part) { return part->inherits("QQuickText"); });
+    if (found == parts.end())
+        return false;
+    const QQuickItem* text = *found;
+    for (const QString& paragraph : text->property("text").toString().split('\n')) {
+        QTextLayout layout(paragraph, text->property("font").value<QFont>());
+        layout.setTextOption(QTextOption(Qt::AlignLeft));
+        layout.beginLayout();
+        QTextLine last;
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+            line.setLineWidth(text->width());
+            last = line;
+        }
+        layout.endLayout();
+        // Words that a no-break space holds together count as more than one.
+        const QString lastLine = paragraph.mid(last.textStart(), last.textLength()).trimmed();
+        if (lines > 1 && std::ranges::none_of(lastLine, [](QChar each) { return each.isSpace(); }))
+            return true;
+    }
+    return false;
+}
 
 QList<SeenItem> reachableControls() {
     QList<SeenItem> seen = seenItems();
