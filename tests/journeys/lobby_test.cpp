@@ -32,6 +32,20 @@ protected:
         ASSERT_EQ(code, 0);
     }
 
+    // Past the first screen's tutorial, as a guest, up to the lobby's.
+    void openTutorialAsGuest() {
+        showsTutorials = true;
+        start();
+        driver->until("tutorial");
+        driver->wait(0.6);
+        driver->tap("tutorial");
+        driver->step();
+        driver->tap("GuestLogin");
+        driver->until("Lobby");
+        driver->until("tutorial");
+        driver->wait(1);
+    }
+
     // These two play behind the screen's back.
     void sendMyTurn() {
         const Defi& defi = *players().DefiEnCours;
@@ -63,18 +77,9 @@ protected:
 };
 
 TEST_F(Lobby, GreetsANewcomerAndExplainsItself) {
-    showsTutorials = true;
-    start();
-    driver->until("tutorial");
-    driver->wait(0.6);
-    driver->tap("tutorial");
-    driver->step();
-    driver->tap("GuestLogin");
-    driver->until("Lobby");
-    driver->until("tutorial");
-    driver->wait(1);
+    openTutorialAsGuest();
     inspect("lobby_tutorial");
-    EXPECT_TRUE(driver->showsText(translate("Tuto.Lobby.Waiting").replace("{maxDefis}", "10")));
+    EXPECT_TRUE(driver->showsText(translate("Tuto.Lobby.Waiting.Pluriel").replace("{maxDefis}", "10")));
     EXPECT_FALSE(driver->shows("tutoEditoButton"));
     driver->tap("tutorial");
     driver->step();
@@ -173,6 +178,15 @@ TEST_F(Lobby, CallsAnOpponentAgainAndCancelsChallenges) {
     EXPECT_EQ(driver->count("matchRow"), 0);
     EXPECT_TRUE(driver->shows("noMatch"));
     inspect("lobby_empty");
+}
+
+// A limit of one is worded for one, not written into the plural.
+TEST_F(Lobby, TheTutorialWordsALimitOfOneChallengeForOne) {
+    server.changeSettings({{"maxWaitingMatches", 1}});
+    speakFrench();
+    openTutorialAsGuest();
+    inspect("lobby_tutorial_one");
+    EXPECT_TRUE(driver->showsText("Un défi à la fois attend ici tes adversaires. Relance les plus lents\u00a0!"));
 }
 
 TEST_F(Lobby, PagesThroughTheWaitingChallengesThatItCannotHold) {

@@ -19,6 +19,7 @@
 #include "screens/match/quiz/milestones.h"
 #include "support/match_steps.h"
 #include "support/other_game.h"
+#include "support/screen_audit.h"
 
 #include <QJSValue>
 
@@ -239,6 +240,38 @@ TEST_F(Match, ALongNameElidesAtItsSizeInTheResultsHeader) {
     EXPECT_TRUE(text->property("truncated").toBool());
     EXPECT_EQ(text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(),
               label->property("size").toInt());
+}
+
+// The mystery opponent of a random match is named in one block, not with a word of it alone on the second line.
+TEST_F(Match, ThePlaylistChoiceNamesAMysteryOpponentInOneBlock) {
+    loginAsGuest();
+    openPlaylists();
+    inspect("choice_mystery");
+    EXPECT_FALSE(leavesALoneWord(driver->item("description"))) << driver->text("description").toStdString();
+}
+
+// The house player's tag and a name of the longest house player's length are read whole, on the phone's width,
+// the second at a slightly smaller size than the first.
+TEST_F(Match, TheHeaderShowsAHouseTagWhole) {
+    options.size = {360, 640};
+    acceptChallenge();
+    GameManager::playersManager->moi->setPseudo("Maestro (maison)");
+    awaitQuestion(*driver);
+    inspect("quiz_house_tag");
+    const auto drawn = [&](const QString& name) {
+        const auto* text = driver->item(name)->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+        return std::pair(text->property("truncated").toBool(),
+                         text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
+    };
+    ASSERT_EQ(driver->text("leftPlayerName"), "USHER (HOUSE)");
+    ASSERT_EQ(driver->text("rightPlayerName"), "MAESTRO (MAISON)");
+    const auto [opponentElided, opponentSize] = drawn("leftPlayerName");
+    const auto [myElided, mySize] = drawn("rightPlayerName");
+    EXPECT_FALSE(opponentElided);
+    EXPECT_FALSE(myElided);
+    EXPECT_EQ(opponentSize, driver->item("leftPlayerName")->property("size").toInt());
+    EXPECT_LT(mySize, opponentSize);
+    EXPECT_GE(mySize, opponentSize * 0.85);
 }
 
 // A guest is offered no chat at all, so this takes an account. The state comes with the answers, which the house

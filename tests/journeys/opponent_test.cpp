@@ -131,6 +131,7 @@ TEST_F(Opponent, AGuestConnectsToChallengeAFriendAndFindsTheChallengeUnderWay) {
     driver->until("facebookConfirm");
     driver->tap("facebookConfirm");
     driver->until("Lobby");
+    answerPopup();
     driver->wait(1.5);
 
     openChoicesWithAPlaylist();
@@ -203,6 +204,9 @@ TEST_F(Opponent, AnAccountConnectsToChallengeAFriendAndFacebookLeadsToItAfterwar
     driver->until("facebookConfirm");
     driver->tap("facebookConfirm");
     driver->until("Lobby");
+    EXPECT_EQ(popupMessage(), translate("PopupFacebookTexte")) << "the lobby tells what the sign-in brought";
+    inspect("lobby_facebook_connected");
+    answerPopup();
     driver->wait(1.5);
     EXPECT_EQ(players().moi->Code, code);
 

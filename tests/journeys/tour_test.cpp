@@ -188,8 +188,10 @@ protected:
         driver->until("facebookConfirm");
         driver->tap("facebookConfirm");
         driver->wait(4);
-        if (driver->scene() == "Lobby")
+        if (driver->scene() == "Lobby") {
+            answerPopup();
             go("CreateMatch", "GameOpponent");
+        }
         go("ChooseFriends", "FriendChoice");
     }
 

@@ -1,7 +1,9 @@
 #include "support/screen_audit.h"
 
+#include "core/l10n/language_manager.h"
 #include "core/l10n/translate.h"
 #include "core/l10n/translator.h"
+#include "platform/data/resources.h"
 #include "platform/scene/objects.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/label.h"
@@ -52,28 +54,27 @@ void checkWording(const SeenItem& seen, QStringList& faults) {
         faults.append("a raw key or placeholder in " + describe(seen));
 }
 
+// The key of a text of ours: the label's own, else the key whose whole translation it shows, as a popup's message.
+QString keyOfOurs(const SeenItem& seen) {
+    if (const auto* translator = getComponent<Translator>(seen.item); translator && !translator->key().isEmpty())
+        return translator->key();
+    static const TranslationTable table = TranslationTable::parse(Resources::text("translations").value());
+    const TranslationTable::Column* column = table.find(LanguageManager::instance->GetLanguage());
+    if (!column || seen.text.isEmpty())
+        return {};
+    for (auto text = column->texts.cbegin(); text != column->texts.cend(); ++text)
+        if (text.value() == seen.text)
+            return text.key();
+    return {};
+}
+
 // A wrapped text of ours that leaves one word alone on its last line, where a reader takes it for an afterthought.
 void checkLastLines(const SeenItem& seen, QStringList& faults) {
-    const auto* translator = getComponent<Translator>(seen.item);
-    const QList<QQuickItem*> parts = seen.item->childItems();
-    const auto found = std::ranges::find_if(parts, [](const QQuickItem* part) { return part->inherits("QQuickText"); });
-    const QQuickItem* text = found == parts.end() ? nullptr : *found;
-    if (!translator || translator->key().isEmpty() || !seen.item->property("wrap").toBool() || !text)
+    if (!seen.item->property("wrap").toBool())
         return;
-    for (const QString& paragraph : seen.text.split('\n')) {
-        QTextLayout layout(paragraph, text->property("font").value<QFont>());
-        layout.setTextOption(QTextOption(Qt::AlignLeft));
-        layout.beginLayout();
-        QTextLine last;
-        int lines = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
-            line.setLineWidth(text->width());
-            last = line;
-        }
-        layout.endLayout();
-        if (lines > 1 && !paragraph.mid(last.textStart(), last.textLength()).trimmed().contains(' '))
-            faults.append("a lone word on the last line of " + translator->key() + ": " + describe(seen));
-    }
+    const QString key = keyOfOurs(seen);
+    if (!key.isEmpty() && leavesALoneWord(seen.item))
+        faults.append("a lone word on the last line of " + key + ": " + describe(seen));
 }
 
 void checkPlacement(const QList<SeenItem>& controls, QStringList& faults) {
@@ -245,6 +246,31 @@ void checkCorners(QStringList& faults) {
 }
 
 } // namespace
+
+bool leavesALoneWord(const QQuickItem* label) {
+    const QList<QQuickItem*> parts = label->childItems();
+    const auto found = std::ranges::find_if(parts, [](const QQuickItem* part) { return part->inherits("QQuickText"); });
+    if (found == parts.end())
+        return false;
+    const QQuickItem* text = *found;
+    for (const QString& paragraph : text->property("text").toString().split('\n')) {
+        QTextLayout layout(paragraph, text->property("font").value<QFont>());
+        layout.setTextOption(QTextOption(Qt::AlignLeft));
+        layout.beginLayout();
+        QTextLine last;
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+            line.setLineWidth(text->width());
+            last = line;
+        }
+        layout.endLayout();
+        // Words that a no-break space holds together count as more than one.
+        const QString lastLine = paragraph.mid(last.textStart(), last.textLength()).trimmed();
+        if (lines > 1 && std::ranges::none_of(lastLine, [](QChar each) { return each.isSpace(); }))
+            return true;
+    }
+    return false;
+}
 
 QList<SeenItem> reachableControls() {
     QList<SeenItem> seen = seenItems();

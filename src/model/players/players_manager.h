@@ -52,6 +52,8 @@ public:
     // Without credentials, `invite` "0" is a Facebook login and "1" a guest.
     void TentativeConnexionManuelle(const QString& email, const QString& pass, const QString& invite, bool inscription);
     void login(const callbackType& callback = {});
+    // Says what a Facebook sign-in brings, in the popup of the current scene.
+    static void ShowFacebookConnected();
     // A login that the game makes by itself, with the last player's credentials or Facebook session.
     void DoConnexion();
     void logout(const callbackType& callback = {});

@@ -123,8 +123,13 @@ void PlayersManager::login(const callbackType& callback) {
             return;
         // The player has just signed in to Facebook himself.
         GameManager::cnx->CnxConnexionManuelle({}, {}, {}, "identif");
-        PopupManager::instance->Open(translate("PopupFacebookTitre"), translate("PopupFacebookTexte"));
+        ShowFacebookConnected();
     }));
+}
+
+void PlayersManager::ShowFacebookConnected() {
+    if (PopupManager::instance)
+        PopupManager::instance->Open(translate("PopupFacebookTitre"), translate("PopupFacebookTexte"));
 }
 
 void PlayersManager::DoConnexion() {

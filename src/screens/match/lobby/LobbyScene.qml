@@ -16,7 +16,7 @@ GamePage {
         titleKey: "Tuto.Lobby.Title"
 
         TutorialTip { icon: "play_arrow"; key: "Tuto.Lobby.Play" }
-        TutorialTip { icon: "hourglass_empty"; key: "Tuto.Lobby.Waiting"; TutorialLobbyScript {} }
+        TutorialTip { icon: "hourglass_empty"; key: "Tuto.Lobby.Waiting.Pluriel"; TutorialLobbyScript {} }
         TutorialTip { id: rankingTip; icon: "emoji_events"; key: "Tuto.Lobby.Ranking" }
         TutorialTip { icon: "library_music"; key: "Tuto.Lobby.Music" }
         TutorialTip { id: editoTip; icon: "article"; key: "Tuto.Lobby.Edito" }

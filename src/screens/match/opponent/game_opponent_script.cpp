@@ -163,10 +163,14 @@ void GameOpponentScript::ChooseFriends() {
 }
 
 void GameOpponentScript::onConnexionManuelle(int code) {
-    if (code == 0)
-        Scenes::Load("Lobby");
-    else
-        uncoverSoon();
+    if (code != 0)
+        return uncoverSoon();
+    // The sign-in's popup goes with this screen, which the lobby replaces before it could be read: the lobby says it.
+    Scenes::OnSceneLoaded.once(Owner::app(), [](const QString& scene) {
+        if (scene == "Lobby")
+            PlayersManager::ShowFacebookConnected();
+    });
+    Scenes::Load("Lobby");
 }
 
 void GameOpponentScript::onFriendsNbMessGetted(int /*code*/) {

@@ -14,18 +14,28 @@ Item {
     MatchHeader { id: header; leftPlayer: opponent.behaviour; rightPlayer: me.behaviour; playlistIcon: cover }
 
     Card { anchors.fill: parent }
-    TopBarPlayer { id: opponent; side: "left"; x: 10; y: 6; width: (bar.width - cover.width) / 2 - 18; visible: !header.solo }
+    // In a duel both names run on over the cover, which stands below their line, up to a gap between them.
+    TopBarPlayer {
+        id: opponent
+        side: "left"
+        x: 10
+        y: 6
+        width: (bar.width - cover.width) / 2 - 18
+        reach: bar.width / 2 - Theme.tight - x - width
+        visible: !header.solo
+    }
     TopBarPlayer {
         id: me
         side: header.solo ? "solo" : "right"
         x: header.solo ? opponent.x : bar.width - width - opponent.x
         y: opponent.y
         width: header.solo ? cover.x - opponent.x - Theme.gap : opponent.width
+        reach: header.solo ? 0 : opponent.reach
     }
     Picture {
         id: cover
         x: header.solo ? bar.width - width - Theme.gap : (bar.width - width) / 2
-        anchors.verticalCenter: parent.verticalCenter
+        y: header.solo ? (bar.height - height) / 2 : opponent.y + 30
         width: header.solo ? 80 : 56
         height: width
         radius: Theme.smallRadius

@@ -10,8 +10,17 @@ Item {
     readonly property bool mirrored: side === "right"
     readonly property alias behaviour: behaviour
     readonly property alias stars: starHolder
+    // How far the name's line may run past the block's inner edge, over what lies below that line.
+    property real reach: 0
+    // The score and the stars stand beside the avatar.
+    readonly property real column: width - face.width - Theme.gap
 
     height: 92
+
+    // A name that would elide at the usual size but fits at a slightly smaller one takes that one; a longer one
+    // elides at the usual size, where it stays easy to read.
+    TextMetrics { id: usual; font { family: Theme.textFont; weight: Font.DemiBold; pixelSize: Theme.captionSize } text: pseudo.text }
+    TextMetrics { id: smaller; font { family: Theme.textFont; weight: Font.DemiBold; pixelSize: 15 } text: pseudo.text }
 
     TopBarPanelBehaviour {
         id: behaviour
@@ -27,19 +36,19 @@ Item {
     Label {
         id: pseudo
         objectName: block.side + "PlayerName"
-        x: block.mirrored ? 0 : face.width + Theme.gap
+        x: block.mirrored ? -block.reach : face.width + Theme.gap
         y: 2
-        width: block.width - face.width - Theme.gap
-        size: Theme.captionSize
+        width: block.column + block.reach
+        size: usual.advanceWidth > width && smaller.advanceWidth <= width ? smaller.font.pixelSize : Theme.captionSize
         strong: true
         horizontalAlignment: block.mirrored ? Text.AlignRight : Text.AlignLeft
     }
     Heading {
         id: points
         objectName: block.side + "PlayerScore"
-        x: pseudo.x
+        x: block.mirrored ? 0 : pseudo.x
         y: 24
-        width: pseudo.width
+        width: block.column
         height: 44
         color: Theme.gold
         horizontalAlignment: pseudo.horizontalAlignment
@@ -49,7 +58,7 @@ Item {
 
         property bool big: false
 
-        x: block.mirrored ? pseudo.width - width : pseudo.x
+        x: block.mirrored ? block.column - width : points.x
         y: 68
         width: symbols.width
         height: symbols.height
