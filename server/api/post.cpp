@@ -121,23 +121,44 @@ Json parseBatch(const std::string& text) {
     }
 }
 
+// A payload, and the text that it is sent as.
+struct Answered {
+    Json payload;
+    std::string text;
+};
+
 // `room` is what the answer may still grow by; its payload takes `room` down by its size.
-Json run(Call& call, const SubRequest& request, const Json& parameters, std::size_t& room) {
+Answered run(Call& call, const SubRequest& request, const Json& parameters, std::size_t& room) {
     return call.game.database.atomically([&] {
         call.room = room;
-        Json payload = request.handler(call, Parameters(parameters));
-        const std::size_t size = sentText(payload).size();
-        require(size <= room, Error::BadParameters);
+        Answered answered{request.handler(call, Parameters(parameters)), {}};
+        answered.text = sentText(answered.payload);
+        require(answered.text.size() <= room, Error::BadParameters);
         if (call.loggedIn())
             call.game.players.save(call.me);
-        room -= size;
-        return payload;
+        room -= answered.text.size();
+        return answered;
     });
 }
 
-// Sub-requests run in order, and a refusal ends the batch: what follows builds on what came before.
-Json runBatch(Call& call, const Json& batch) {
+// The envelope as it is sent, with the payloads whose text is already written taken as they are.
+std::string sentEnvelope(const Json& envelope, const std::map<std::string, std::string>& written) {
+    std::string text = "{";
+    for (const auto& [key, value] : envelope.items()) {
+        if (text.size() > 1)
+            text += ',';
+        text += sentText(key) + ':';
+        const auto found = written.find(key);
+        text += found == written.end() ? sentText(value) : found->second;
+    }
+    return text + '}';
+}
+
+// Sub-requests run in order, and a refusal ends the batch: what follows builds on what came before. Each payload is
+// written once, when its size is weighed, unless it changes afterwards.
+std::string runBatch(Call& call, const Json& batch) {
     Json envelope{{"err_ge", 0}};
+    std::map<std::string, std::string> written;
     std::size_t room = largestAnswer;
     std::vector<std::string> unknown;
     for (const auto& [code, parameters] : batch.items()) {
@@ -148,11 +169,12 @@ Json runBatch(Call& call, const Json& batch) {
             continue;
         }
         if (known->second.access == LoggedIn && !call.loggedIn())
-            return {{"err_ge", LoginExpired}};
+            return sentText({{"err_ge", LoginExpired}});
         try {
-            Json payload = run(call, known->second, parameters, room);
+            Answered answered = run(call, known->second, parameters, room);
             envelope["err" + code] = 0;
-            envelope["rep" + code] = std::move(payload);
+            envelope["rep" + code] = std::move(answered.payload);
+            written["rep" + code] = std::move(answered.text);
         } catch (const Refusal& refusal) {
             envelope["err" + code] = refusal.error;
             break;
@@ -161,11 +183,13 @@ Json runBatch(Call& call, const Json& batch) {
     if (!unknown.empty())
         std::cerr << "unknown sub-requests " << Json(unknown) << std::endl;
     // A sign-up opts in after its login, whose payload is all that tells the game of the choice.
-    if (envelope.contains("rep0") && envelope.contains("rep83"))
+    if (envelope.contains("rep0") && envelope.contains("rep83")) {
         envelope["rep0"]["optin"] = call.me.optedIn ? "O" : "N";
+        written.erase("rep0");
+    }
     if (!call.notice.is_null())
         envelope["rep82"] = call.notice;
-    return envelope;
+    return sentEnvelope(envelope, written);
 }
 
 // Without a token or an installation id, the first posts of two installations, or of two runs, look exactly alike.
@@ -191,7 +215,7 @@ std::string answerOnce(Game& game, const Post& post, const Json& batch) {
 
     game.house.catchUp();
     Call call{game, post.host, post.token, game.players.loggedInWith(post.token).value_or(Player()), {}};
-    const std::string answer = sentText(runBatch(call, batch));
+    const std::string answer = runBatch(call, batch);
     if (call.loggedIn() && isRepeatable(post, batch))
         database.run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?)",
                      {key, seal(sent, answer), now() + (post.token.empty() ? tokenlessReplayWindow : replayWindow)});

@@ -44,11 +44,11 @@ Json record(Call& call, const Player& other, const MessengerView& messenger) {
     Json record = Json::object();
     auto& members = record.get_ref<Json::object_t&>();
     members.reserve(fields + added);
-    const std::string name = nameSeenIn(other, call.me.language);
+    std::string name = nameSeenIn(other, call.me.language);
     members.emplace_back("code_adv", other.code);
     members.emplace_back("idfb_adv", other.facebookId);
     members.emplace_back("nom_adv", name);
-    members.emplace_back("pseudo_adv", name);
+    members.emplace_back("pseudo_adv", std::move(name));
     members.emplace_back("pays_adv", other.country);
     members.emplace_back("avatar_adv", other.avatar);
     members.emplace_back("msg", digits(messenger.stateWith(other)));

@@ -1,6 +1,6 @@
 #include "server/game/players.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "server/game/refusal.h"
 #include "server/store/secrets.h"
@@ -74,13 +74,25 @@ std::vector<Player> Players::shown(const std::vector<PlayerId>& ids) {
     std::string list = "[";
     for (const PlayerId id : ids)
         list += (list.size() == 1 ? "" : ",") + std::to_string(id);
-    std::map<PlayerId, Player> found;
-    for (const Row& row :
-         _database.run("SELECT id, code, house, facebook_id, name, country, avatar, messenger_on, guest_key "
-                       "FROM players WHERE id IN (SELECT value FROM json_each(?))",
-                       {list + "]"})) {
-        Player& player = found[row.integer(0)];
-        player.id = row.integer(0);
+    const auto rows =
+        _database.run("SELECT id, code, house, facebook_id, name, country, avatar, messenger_on, guest_key "
+                      "FROM players WHERE id IN (SELECT value FROM json_each(?))",
+                      {list + "]"});
+    // Each player is made once, straight from his row, in the order asked for.
+    std::unordered_map<PlayerId, const Row*> rowOf;
+    rowOf.reserve(rows.size());
+    for (const Row& row : rows)
+        rowOf.emplace(row.integer(0), &row);
+    std::vector<Player> players;
+    players.reserve(ids.size());
+    for (const PlayerId id : ids) {
+        if (id == nobody) {
+            players.push_back(get(nobody));
+            continue;
+        }
+        const Row& row = *rowOf.at(id);
+        Player& player = players.emplace_back();
+        player.id = id;
         player.code = row.text(1);
         player.house = row.integer(2) != 0;
         player.facebookId = row.text(3);
@@ -90,10 +102,6 @@ std::vector<Player> Players::shown(const std::vector<PlayerId>& ids) {
         player.messengerOn = row.integer(7) != 0;
         player.guestKeyHash = row.text(8);
     }
-    std::vector<Player> players;
-    players.reserve(ids.size());
-    for (const PlayerId id : ids)
-        players.push_back(id == nobody ? get(nobody) : found.at(id));
     return players;
 }
 
