@@ -138,7 +138,7 @@ void ArtCache::write(const QString& path, const QImage& image) {
         qWarning("Rendered art could not be kept in %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return;
     }
-    keepWithinBudget(HeaderBytes + image.sizeInBytes());
+    keepWithinBudget(path, HeaderBytes + image.sizeInBytes());
 }
 
 void ArtCache::removeOtherBuilds() const {
@@ -147,11 +147,11 @@ void ArtCache::removeOtherBuilds() const {
             QDir(other.filePath()).removeRecursively();
 }
 
-void ArtCache::keepWithinBudget(qint64 written) {
+void ArtCache::keepWithinBudget(const QString& written, qint64 size) {
     const QString folder = _folder + '/' + _buildFolder;
     // A file drawn again replaces its old self, so the count can only run ahead of the folder: it is made good from
     // the folder itself whenever it passes the budget.
-    _stored = _stored < 0 ? _budget + 1 : _stored + written;
+    _stored = _stored < 0 ? _budget + 1 : _stored + size;
     if (_stored <= _budget)
         return;
     const QFileInfoList oldestFirst = entries(folder, QDir::Files, QDir::Time | QDir::Reversed);
@@ -162,7 +162,7 @@ void ArtCache::keepWithinBudget(qint64 written) {
     for (const QFileInfo& oldest : oldestFirst) {
         if (_stored <= _budget / 4 * 3)
             break;
-        if (QFile::remove(oldest.filePath()))
+        if (oldest.absoluteFilePath() != QFileInfo(written).absoluteFilePath() && QFile::remove(oldest.filePath()))
             _stored -= oldest.size();
     }
 }

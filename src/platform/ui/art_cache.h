@@ -36,7 +36,8 @@ private:
     // On the writer's thread, as all that follows.
     void write(const QString& file, const QImage& image);
     void removeOtherBuilds() const;
-    void keepWithinBudget(qint64 written);
+    // `written` is the file just written, which is kept whatever the order of times that a clock tick shares.
+    void keepWithinBudget(const QString& written, qint64 size);
 
     QString _folder;
     QString _buildFolder;

@@ -123,6 +123,30 @@ TEST_F(ArtCacheTest, KeepsTheLatestSizesWithinItsBudget) {
     EXPECT_EQ(drawn, 1) << "the first one is gone";
 }
 
+// Files of one clock tick share a time, and a clock may be set back: neither may cost the file just drawn.
+TEST_F(ArtCacheTest, TheFileJustDrawnIsKeptWhateverTheTimesOfTheOthers) {
+    constexpr qint64 budget = 100'000;
+    const auto sizeNumbered = [](int i) { return QSize(60 + i, 60); };
+    {
+        ArtCache cache(folder.path(), "build 1", budget);
+        for (int i = 0; i < 5; ++i)
+            cache.image(Drawing, sizeNumbered(i), [](QPainter&) {});
+    }
+    const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(3600);
+    for (const QString& path : files()) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(later, QFileDevice::FileModificationTime));
+    }
+    {
+        ArtCache cache(folder.path(), "build 1", budget);
+        cache.image(Drawing, sizeNumbered(5), [](QPainter&) {});
+    }
+    EXPECT_LE(bytesKept(), budget);
+    image("build 1", Drawing, sizeNumbered(5));
+    EXPECT_EQ(drawn, 0);
+}
+
 // A full disk: what is written stays in Qt's buffer until the commit, which then fails.
 TEST_F(ArtCacheTest, SaysSoWhenAFileCannotBeKept) {
     std::signal(SIGXFSZ, SIG_IGN);
