@@ -25,6 +25,15 @@ protected:
         });
     }
 
+    // One run with a budget that draws the sizes numbered [from, to), each its own set of art.
+    void drawSizes(int from, int to) {
+        ArtCache cache(folder.path(), "build 1", Budget);
+        for (int i = from; i < to; ++i)
+            cache.image(Drawing, sizeNumbered(i), [](QPainter&) {});
+    }
+    static QSize sizeNumbered(int i) { return {60 + i, 60}; }
+    static constexpr qint64 Budget = 100'000;
+
     QStringList files() const {
         QStringList found;
         for (QDirIterator each(folder.path(), QDir::Files, QDirIterator::Subdirectories); each.hasNext();)
@@ -107,15 +116,9 @@ TEST_F(ArtCacheTest, TheCleanUpRemovesOnlyItsOwnFolders) {
 
 // Each window size makes a set of its own: the folder keeps what was used last, within its budget.
 TEST_F(ArtCacheTest, KeepsTheLatestSizesWithinItsBudget) {
-    constexpr qint64 budget = 100'000;
-    const auto sizeNumbered = [](int i) { return QSize(60 + i, 60); };
-    {
-        ArtCache cache(folder.path(), "build 1", budget);
-        for (int i = 0; i < 40; ++i)
-            cache.image(Drawing, sizeNumbered(i), [](QPainter&) {});
-    }
-    EXPECT_LE(bytesKept(), budget);
-    EXPECT_GE(bytesKept(), budget / 2);
+    drawSizes(0, 40);
+    EXPECT_LE(bytesKept(), Budget);
+    EXPECT_GE(bytesKept(), Budget / 2);
 
     image("build 1", Drawing, sizeNumbered(39));
     EXPECT_EQ(drawn, 0) << "the latest size is kept";
@@ -125,24 +128,15 @@ TEST_F(ArtCacheTest, KeepsTheLatestSizesWithinItsBudget) {
 
 // Files of one clock tick share a time, and a clock may be set back: neither may cost the file just drawn.
 TEST_F(ArtCacheTest, TheFileJustDrawnIsKeptWhateverTheTimesOfTheOthers) {
-    constexpr qint64 budget = 100'000;
-    const auto sizeNumbered = [](int i) { return QSize(60 + i, 60); };
-    {
-        ArtCache cache(folder.path(), "build 1", budget);
-        for (int i = 0; i < 5; ++i)
-            cache.image(Drawing, sizeNumbered(i), [](QPainter&) {});
-    }
+    drawSizes(0, 5);
     const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(3600);
     for (const QString& path : files()) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(later, QFileDevice::FileModificationTime));
     }
-    {
-        ArtCache cache(folder.path(), "build 1", budget);
-        cache.image(Drawing, sizeNumbered(5), [](QPainter&) {});
-    }
-    EXPECT_LE(bytesKept(), budget);
+    drawSizes(5, 6);
+    EXPECT_LE(bytesKept(), Budget);
     image("build 1", Drawing, sizeNumbered(5));
     EXPECT_EQ(drawn, 0);
 }
