@@ -2,6 +2,7 @@
 
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
+#include <unicode/translit.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
@@ -21,9 +22,9 @@ bool isBidiOverride(UChar32 c) {
     return c >= 0x202A && c <= 0x202E;
 }
 
-// Characters that take no room: joiners, direction marks, fillers, variation selectors, tags...
-bool isInvisible(UChar32 c) {
-    return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) && !isBidiOverride(c);
+// Direction marks and isolates, which change no letter, only the order in which a line around them is drawn.
+bool isBidiFormatting(UChar32 c) {
+    return u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL) && !isBidiOverride(c);
 }
 
 // The braille pattern without dots is drawn as a space, though Unicode counts it as a symbol.
@@ -39,6 +40,12 @@ bool isForbiddenInName(UChar32 c) {
            u_hasBinaryProperty(c, UCHAR_NONCHARACTER_CODE_POINT) || u_charType(c) == U_PRIVATE_USE_CHAR;
 }
 
+// What takes room on a screen: not a space, and not one of the characters that only tell others how to be drawn
+// (joiners, selectors, tags, fillers...).
+bool isSeen(UChar32 c) {
+    return !isSpace(c) && !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
 template <typename Test>
 bool anyOf(const icu::UnicodeString& text, Test test) {
     for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1))
@@ -47,93 +54,19 @@ bool anyOf(const icu::UnicodeString& text, Test test) {
     return false;
 }
 
-// Joiners
-
-constexpr UChar32 zeroWidthNonJoiner = 0x200C;
-constexpr UChar32 zeroWidthJoiner = 0x200D;
-
-bool isVirama(UChar32 c) {
-    return u_getCombiningClass(c) == 9;
+icu::UnicodeString normalized(const icu::Normalizer2* (*instance)(UErrorCode&), const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = instance(status);
+    icu::UnicodeString normal;
+    if (U_SUCCESS(status))
+        normal = normalizer->normalize(text, status);
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("cannot normalise: ") + u_errorName(status));
+    return normal;
 }
 
-int32_t joiningType(UChar32 c) {
-    return u_getIntPropertyValue(c, UCHAR_JOINING_TYPE);
-}
-
-// The character before `at`, and the one after it, passing over those that leave joining alone (Joining_Type T, the
-// marks of Arabic letters); U_SENTINEL at either end.
-UChar32 joiningBefore(const icu::UnicodeString& text, int32_t at) {
-    while (at > 0) {
-        at = text.moveIndex32(at, -1);
-        if (const UChar32 c = text.char32At(at); joiningType(c) != U_JT_TRANSPARENT)
-            return c;
-    }
-    return U_SENTINEL;
-}
-
-UChar32 joiningAfter(const icu::UnicodeString& text, int32_t at) {
-    for (at = text.moveIndex32(at, 1); at < text.length(); at = text.moveIndex32(at, 1))
-        if (const UChar32 c = text.char32At(at); joiningType(c) != U_JT_TRANSPARENT)
-            return c;
-    return U_SENTINEL;
-}
-
-bool joinsAfter(UChar32 c) {
-    return joiningType(c) == U_JT_LEFT_JOINING || joiningType(c) == U_JT_DUAL_JOINING;
-}
-
-bool joinsBefore(UChar32 c) {
-    return joiningType(c) == U_JT_RIGHT_JOINING || joiningType(c) == U_JT_DUAL_JOINING;
-}
-
-// The pictograph that an emoji sequence has reached before `at`, past its skin tone or presentation selector.
-bool followsPictograph(const icu::UnicodeString& text, int32_t at) {
-    while (at > 0) {
-        at = text.moveIndex32(at, -1);
-        const UChar32 c = text.char32At(at);
-        if (u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC))
-            return true;
-        if (!u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER) && !u_hasBinaryProperty(c, UCHAR_VARIATION_SELECTOR))
-            return false;
-    }
-    return false;
-}
-
-bool precedesPictograph(const icu::UnicodeString& text, int32_t at) {
-    const int32_t next = text.moveIndex32(at, 1);
-    return next < text.length() && u_hasBinaryProperty(text.char32At(next), UCHAR_EXTENDED_PICTOGRAPHIC);
-}
-
-// Where Unicode gives the joiner at `at` a meaning: after a virama it asks for a conjunct or a half form; beside
-// letters that join it breaks their joining (the non-joiner, between two of them) or asks for it (the joiner, which
-// gives a letter on either side its joined form); and between pictographs it makes one emoji of them.
-bool joinerMatters(const icu::UnicodeString& text, int32_t at) {
-    if (at > 0 && isVirama(text.char32At(text.moveIndex32(at, -1))))
-        return true;
-    const bool joinedBefore = joinsAfter(joiningBefore(text, at));
-    const bool joinedAfter = joinsBefore(joiningAfter(text, at));
-    if (text.char32At(at) == zeroWidthNonJoiner)
-        return joinedBefore && joinedAfter;
-    return joinedBefore || joinedAfter || (followsPictograph(text, at) && precedesPictograph(text, at));
-}
-
-// An emoji's presentation selector, text or emoji, which is part of its sequence.
-bool selectsPresentation(const icu::UnicodeString& text, int32_t at) {
-    const UChar32 c = text.char32At(at);
-    return (c == 0xFE0E || c == 0xFE0F) && at > 0 &&
-           u_hasBinaryProperty(text.char32At(text.moveIndex32(at, -1)), UCHAR_EMOJI);
-}
-
-bool isKept(const icu::UnicodeString& text, int32_t at) {
-    const UChar32 c = text.char32At(at);
-    if (!isInvisible(c))
-        return true;
-    if (c == zeroWidthJoiner || c == zeroWidthNonJoiner)
-        return joinerMatters(text, at);
-    return selectsPresentation(text, at);
-}
-
-// House tags
+// House tags. A name is judged on a folded copy that nobody sees: each character of its compatibility form becomes
+// what it may be read as, a bracket, a mark that may set off a word, or something a reader passes over.
 
 // The look-alike checker of Unicode's security mechanisms (UTS #39), made once: it is then only read.
 const USpoofChecker& spoofChecker() {
@@ -147,12 +80,18 @@ const USpoofChecker& spoofChecker() {
     return *checker;
 }
 
-const icu::Normalizer2& compatibility() {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFKCInstance(status);
-    if (U_FAILURE(status))
-        throw std::runtime_error(std::string("cannot normalise: ") + u_errorName(status));
-    return *normalizer;
+// How a letter of any script sounds in Latin letters. A transliterator keeps state while it works, so each thread
+// has its own.
+icu::Transliterator& toLatin() {
+    thread_local const std::unique_ptr<icu::Transliterator> transliterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Transliterator> made(
+            icu::Transliterator::createInstance("Any-Latin; Latin-ASCII", UTRANS_FORWARD, status));
+        if (U_FAILURE(status) || !made)
+            throw std::runtime_error(std::string("cannot open the transliterator: ") + u_errorName(status));
+        return made;
+    }();
+    return *transliterator;
 }
 
 // Shown or not, these leave a word looking the same: spaces, marks, dots, dashes, joining strokes and accents.
@@ -161,53 +100,7 @@ bool isFiller(UChar32 c) {
            U_GET_GC_MASK(c) & (U_GC_M_MASK | U_GC_PD_MASK | U_GC_PC_MASK | U_GC_PO_MASK | U_GC_SK_MASK | U_GC_CF_MASK);
 }
 
-// Brackets, and the symbols that set off a word as well as brackets do, but for pictographs, which read as words.
-bool isBracketLike(UChar32 c) {
-    return (U_GET_GC_MASK(c) & (U_GC_PS_MASK | U_GC_PE_MASK | U_GC_PI_MASK | U_GC_PF_MASK | U_GC_S_MASK)) &&
-           !u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC);
-}
-
-constexpr UChar bracket = u'(';
-
-// A small capital is a letter of its own, which no normalisation or skeleton takes to the letter that it shows; its
-// name says which.
-icu::UnicodeString shownLetter(UChar32 c) {
-    if (u_charType(c) == U_LOWERCASE_LETTER) {
-        std::array<char, 96> name{};
-        UErrorCode status = U_ZERO_ERROR;
-        const int32_t length = u_charName(c, U_UNICODE_CHAR_NAME, name.data(), name.size(), &status);
-        constexpr std::string_view smallCapital = "LATIN LETTER SMALL CAPITAL ";
-        const std::string_view named(name.data(), U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
-        if (named.starts_with(smallCapital) && named.size() > smallCapital.size() &&
-            std::ranges::all_of(named.substr(smallCapital.size()),
-                                [](char letter) { return letter >= 'A' && letter <= 'Z'; }))
-            return icu::UnicodeString::fromUTF8(named.substr(smallCapital.size())).toLower(icu::Locale::getRoot());
-    }
-    // Digits that stand for the letters they resemble.
-    constexpr std::u16string_view lettersOfDigits = u"olzeasbtbg";
-    if (c >= u'0' && c <= u'9')
-        return icu::UnicodeString(lettersOfDigits[c - u'0']);
-    return icu::UnicodeString(c);
-}
-
-// What a reader sees: letters as they are drawn, every bracket as one, without what he passes over.
-icu::UnicodeString seen(const icu::UnicodeString& text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString normal = compatibility().normalize(text, status);
-    if (U_FAILURE(status))
-        throw std::runtime_error(std::string("cannot normalise: ") + u_errorName(status));
-    icu::UnicodeString kept;
-    for (int32_t i = 0; i < normal.length(); i = normal.moveIndex32(i, 1)) {
-        const UChar32 c = normal.char32At(i);
-        if (isBracketLike(c))
-            kept.append(bracket);
-        else if (!isFiller(c))
-            kept.append(shownLetter(c));
-    }
-    return kept;
-}
-
-// The same for any two texts that a reader could take one for the other, in small letters.
+// The same for any two texts that a reader could take one for the other, in small letters and without fillers.
 icu::UnicodeString skeleton(const icu::UnicodeString& text) {
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString skeleton;
@@ -221,37 +114,159 @@ icu::UnicodeString skeleton(const icu::UnicodeString& text) {
     return kept.toLower(icu::Locale::getRoot());
 }
 
-// The game shows names in capitals in places, so a name is judged both as typed and as shown there.
-std::array<icu::UnicodeString, 2> looks(const icu::UnicodeString& text) {
-    const icu::UnicodeString letters = seen(text);
-    return {skeleton(letters), skeleton(icu::UnicodeString(letters).toUpper(icu::Locale::getRoot()))};
+// The Latin letter that a character's name says it shows, whatever frames or styles it: small capitals, squared,
+// circled and negative forms, regional indicators, modifier letters ("NEGATIVE SQUARED LATIN CAPITAL LETTER H").
+icu::UnicodeString namedLetter(UChar32 c) {
+    std::array<char, 128> name{};
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_charName(c, U_UNICODE_CHAR_NAME, name.data(), name.size(), &status);
+    const std::string_view named(name.data(), U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
+    const std::size_t last = named.rfind(' ');
+    if (last == std::string_view::npos || last + 2 != named.size() || named.find("LETTER") == std::string_view::npos)
+        return {};
+    const char letter = named.back();
+    if (letter < 'A' || letter > 'Z')
+        return {};
+    return icu::UnicodeString(static_cast<UChar>(letter - 'A' + 'a'));
 }
 
-// The words of the house's tags, in both languages.
-const std::vector<icu::UnicodeString>& houseWords() {
-    static const std::vector<icu::UnicodeString> words = [] {
-        std::vector<icu::UnicodeString> made;
+enum class Role {
+    Letter,    // read as one of its readings
+    Bracket,   // sets off a word on its own, the end of the name standing for the other side
+    Symbol,    // sets off a word only with another on the other side; inside one it may stand for a letter
+    StandIn,   // a digit, a pictograph or a punctuation mark: passed over, or read as any letter
+    PassedOver // spaces, marks, joiners, selectors
+};
+
+struct Unit {
+    Role role = Role::PassedOver;
+    std::vector<icu::UnicodeString> readings;
+};
+
+bool isBracket(UChar32 c) {
+    if (U_GET_GC_MASK(c) & (U_GC_PS_MASK | U_GC_PE_MASK | U_GC_PI_MASK | U_GC_PF_MASK))
+        return true;
+    // Letters and signs of other scripts drawn as brackets.
+    const icu::UnicodeString look = skeleton(icu::UnicodeString(c));
+    return look.length() == 1 && icu::UnicodeString(u"()[]{}<>").indexOf(look[0]) >= 0;
+}
+
+// Every way of reading a letter: as it looks, as it looks in capitals (the game shows names in capitals in places),
+// as it sounds, and as its name says.
+std::vector<icu::UnicodeString> readingsOf(UChar32 c) {
+    const icu::UnicodeString letter(c);
+    icu::UnicodeString sound(letter);
+    toLatin().transliterate(sound);
+    std::vector<icu::UnicodeString> readings{skeleton(letter),
+                                             skeleton(icu::UnicodeString(letter).toUpper(icu::Locale::getRoot())),
+                                             skeleton(sound), namedLetter(c)};
+    std::erase_if(readings, [](const icu::UnicodeString& reading) { return reading.isEmpty(); });
+    std::ranges::sort(readings);
+    const auto [first, last] = std::ranges::unique(readings);
+    readings.erase(first, last);
+    return readings;
+}
+
+Unit unitOf(UChar32 c) {
+    if (isBracket(c))
+        return {Role::Bracket, {}};
+    // Marks, the letters drawn above others among them, only accent the letter they sit on.
+    if (!isSeen(c) || U_GET_GC_MASK(c) & U_GC_M_MASK)
+        return {};
+    if (U_GET_GC_MASK(c) & U_GC_L_MASK || !namedLetter(c).isEmpty())
+        if (Unit unit{Role::Letter, readingsOf(c)}; !unit.readings.empty())
+            return unit;
+    if (U_GET_GC_MASK(c) & U_GC_S_MASK && !u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC))
+        return {Role::Symbol, {}};
+    if (U_GET_GC_MASK(c) & (U_GC_N_MASK | U_GC_S_MASK | U_GC_P_MASK))
+        return {Role::StandIn, {}};
+    return {};
+}
+
+std::vector<Unit> unitsOf(const std::string& text) {
+    const icu::UnicodeString compatible =
+        normalized(&icu::Normalizer2::getNFKCInstance, icu::UnicodeString::fromUTF8(text));
+    std::vector<Unit> units;
+    for (int32_t i = 0; i < compatible.length(); i = compatible.moveIndex32(i, 1))
+        units.push_back(unitOf(compatible.char32At(i)));
+    return units;
+}
+
+// A word of the house's tags as its letters look, with where each letter's look starts, so that a stand-in may take
+// the place of a letter drawn with two ("m" looks like "rn").
+struct HouseWord {
+    icu::UnicodeString look;
+    std::vector<int32_t> letterStarts;
+};
+
+const std::vector<HouseWord>& houseWords() {
+    static const std::vector<HouseWord> words = [] {
+        std::vector<HouseWord> made;
         for (const char* word : {"house", "maison"})
-            for (const icu::UnicodeString& look : looks(icu::UnicodeString::fromUTF8(word)))
+            for (const bool capitals : {false, true}) {
+                HouseWord look;
+                for (const char letter : std::string_view(word)) {
+                    look.letterStarts.push_back(look.look.length());
+                    const UChar shown = capitals ? static_cast<UChar>(letter - 'a' + 'A') : static_cast<UChar>(letter);
+                    look.look.append(skeleton(icu::UnicodeString(shown)));
+                }
+                look.letterStarts.push_back(look.look.length());
                 made.push_back(look);
+            }
         return made;
     }();
     return words;
 }
 
-// Whether a bracket at `open` sets off that word: its letters follow, brackets among them or not, and then a bracket
-// or the end. A longer word that starts alike is another word.
-bool tagsWith(const icu::UnicodeString& look, int32_t open, const icu::UnicodeString& word) {
-    int32_t at = open + 1;
-    for (int32_t letter = 0; letter < word.length(); ++at) {
-        if (at >= look.length())
+// Whether the word, with nothing else to read, stands between units[at] and the next bracket or symbol, or the end
+// where the word was opened by a bracket.
+bool closesAt(const std::vector<Unit>& units, std::size_t at, bool openedByBracket) {
+    for (; at < units.size(); ++at) {
+        if (units[at].role == Role::Letter)
             return false;
-        if (look[at] == bracket)
-            continue;
-        if (look[at] != word[letter++])
+        if (units[at].role == Role::Bracket || units[at].role == Role::Symbol)
+            return true;
+    }
+    return openedByBracket;
+}
+
+// Whether the word can be read from the unit after `open`: each letter as one of its readings, each stand-in or
+// symbol passed over or read as one letter, and brackets, spaces and marks passed over. The positions reached in the
+// word's look are kept for each unit, so that every reading is tried once.
+bool tagsWith(const std::vector<Unit>& units, std::size_t open, const HouseWord& word) {
+    const int32_t length = word.look.length();
+    std::vector<bool> reached(length + 1, false);
+    reached[0] = true;
+    const bool openedByBracket = units[open].role == Role::Bracket;
+    for (std::size_t at = open + 1; at <= units.size(); ++at) {
+        if (reached[length] && closesAt(units, at, openedByBracket))
+            return true;
+        if (at == units.size())
+            return false;
+        const Unit& unit = units[at];
+        std::vector<bool> next(length + 1, false);
+        for (int32_t from = 0; from <= length; ++from) {
+            if (!reached[from])
+                continue;
+            if (unit.role == Role::Letter) {
+                for (const icu::UnicodeString& reading : unit.readings)
+                    if (word.look.compare(from, reading.length(), reading) == 0)
+                        next[from + reading.length()] = true;
+                continue;
+            }
+            next[from] = true;
+            if ((unit.role == Role::StandIn || unit.role == Role::Symbol) && from < length) {
+                next[from + 1] = true;
+                if (const auto letter = std::ranges::find(word.letterStarts, from);
+                    letter + 1 < word.letterStarts.end())
+                    next[*(letter + 1)] = true;
+            }
+        }
+        reached = std::move(next);
+        if (std::ranges::none_of(reached, std::identity()))
             return false;
     }
-    return at == look.length() || look[at] == bracket;
+    return false;
 }
 
 } // namespace
@@ -264,28 +279,32 @@ std::string cleanName(const std::string& text) {
         if (isSpace(c)) {
             if (!clean.isEmpty() && clean.char32At(clean.length() - 1) != U' ')
                 clean.append(UChar32(U' '));
-        } else if (isKept(typed, i)) {
+        } else if (!isBidiFormatting(c)) {
             clean.append(c);
         }
     }
     if (!clean.isEmpty() && clean.char32At(clean.length() - 1) == U' ')
         clean.truncate(clean.length() - 1);
     std::string cleaned;
-    return clean.toUTF8String(cleaned);
+    return normalized(&icu::Normalizer2::getNFCInstance, clean).toUTF8String(cleaned);
 }
 
 bool holdsForbiddenCharacter(const std::string& text) {
     return anyOf(icu::UnicodeString::fromUTF8(text), isForbiddenInName);
 }
 
+bool showsSomething(const std::string& text) {
+    return anyOf(icu::UnicodeString::fromUTF8(text), isSeen);
+}
+
 // Only house players are named "Someone (house)".
 bool readsLikeHouseName(const std::string& text) {
-    return std::ranges::any_of(looks(icu::UnicodeString::fromUTF8(text)), [](const icu::UnicodeString& look) {
-        for (int32_t at = look.indexOf(bracket); at >= 0; at = look.indexOf(bracket, at + 1))
-            if (std::ranges::any_of(houseWords(), [&](const auto& word) { return tagsWith(look, at, word); }))
+    const std::vector<Unit> units = unitsOf(text);
+    for (std::size_t open = 0; open < units.size(); ++open)
+        if (units[open].role == Role::Bracket || units[open].role == Role::Symbol)
+            if (std::ranges::any_of(houseWords(), [&](const HouseWord& word) { return tagsWith(units, open, word); }))
                 return true;
-        return false;
-    });
+    return false;
 }
 
 std::string withoutOverrides(const std::string& text) {

@@ -40,7 +40,7 @@ bool isPasswordDigest(const std::string& text) {
 
 bool isPlayerName(const std::string& text) {
     return characterCount(text) <= longestPlayerName && matches(text, R"([^\x00-\x20][^\x00-\x1f]*)") &&
-           !holdsForbiddenCharacter(text) && !readsLikeHouseName(text);
+           !holdsForbiddenCharacter(text) && showsSomething(text) && !readsLikeHouseName(text);
 }
 
 bool isPastDate(const std::string& text) {

@@ -151,8 +151,9 @@ TEST_F(Accounts, ProfileEditsAreCheckedAndLast) {
 TEST_F(Accounts, NamesAreCleanedAndNoneReadsLikeAHousePlayers) {
     const std::pair<const char*, const char*> kept[] = {
         {"  Zoé\u00A0 ", "Zoé"},
-        {"Zo\u200Bé\u2066", "Zoé"},
-        {"\u2067Eve\u2069", "Eve"},
+        {"Zoe\u0301", "Zoé"},
+        {"Zo\u200Bé\u2066", "Zo\u200Bé"},
+        {"\u2067Eve\u2069\u200E", "Eve"},
         {"Ann\u2003\u2003Lee", "Ann Lee"},
         {"Greenhouse (big)", "Greenhouse (big)"},
         {"House (music)", "House (music)"},
@@ -167,9 +168,12 @@ TEST_F(Accounts, NamesAreCleanedAndNoneReadsLikeAHousePlayers) {
         {"Lou (maisonnette)", "Lou (maisonnette)"},
         {"Rock & House", "Rock & House"},
         {"🎬 House", "🎬 House"},
+        {"Acid~House", "Acid~House"},
+        {"Big $ House", "Big $ House"},
         {"Ann⠀Lee⠀", "Ann Lee"},
-        // Joiners stay where they mean something: after a virama, between letters that join, inside an emoji.
+        // Joiners, selectors and tags are part of what is drawn.
         {"ශ්‍රී", "ශ්‍රී"},
+        {"র‍্যাব", "র‍্যাব"},
         {"क्‍ष", "क्‍ष"},
         {"क्‌ष", "क्‌ष"},
         {"شاه‌رخ", "شاه‌رخ"},
@@ -177,12 +181,11 @@ TEST_F(Accounts, NamesAreCleanedAndNoneReadsLikeAHousePlayers) {
         {"👨‍👩‍👧‍👦", "👨‍👩‍👧‍👦"},
         {"👩🏽‍💻 Ada", "👩🏽‍💻 Ada"},
         {"🏳️‍🌈", "🏳️‍🌈"},
-        // And go elsewhere.
-        {"‍Zo‌é‍", "Zoé"},
-        {"Ann ‍👩", "Ann 👩"},
-        {"👨‍ Bo", "👨 Bo"},
-        {"ر‌ا", "را"},
-        {"A️", "A"},
+        {"Ian \U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",
+         "Ian \U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"},
+        {"葛\U000E0100城", "葛\U000E0100城"},
+        {"ᠠ\u180Bᠨ", "ᠠ\u180Bᠨ"},
+        {"‍Zo‌é‍", "‍Zo‌é‍"},
     };
     for (const auto& [typed, stored] : kept) {
         EXPECT_EQ(ann.errorOf(54, {{"pseudo", typed}}), 0) << typed;
@@ -240,6 +243,35 @@ TEST_F(Accounts, NamesAreCleanedAndNoneReadsLikeAHousePlayers) {
         "Usher (h\u0951ouse)",
         "Usher (ho\u05C4use)",
         "Usher (h\u0363ouse)",
+        // Letters in frames, whether or not compatibility maps them: squared, negative, circled, regional indicators.
+        "Bob (🅷🅾🆄🆂🅴)",
+        "Bob (🅗ouse)",
+        "Bob (🄷ouse)",
+        "Bob (Ⓗouse)",
+        "Bob (🇭🇴🇺🇸🇪)",
+        // Digits and symbols standing for letters, emoji beside the word.
+        "Bob (hou$e)",
+        "Diva (m@ison)",
+        "Diva (@aison)",
+        "Bob (hous€)",
+        "Bob (h⭕use)",
+        "Bob (🏠house)",
+        "Bob (house 🎵)",
+        "Diva (🏡 maison)",
+        // Brackets of other scripts, and letters drawn as brackets.
+        "Bob ﴾house﴿",
+        "Bob ᐸhouseᐳ",
+        "Bob 「house」",
+        "Bob ᚛house᚜",
+        "Bob ~house~",
+        // Letters of other alphabets that read as "u" or "o", by their look or by their sound.
+        "Usher (hoуse)",
+        "Usher (hoүse)",
+        "Usher (hoυse)",
+        "Usher (hoꭎse)",
+        "Usher (hဝuse)",
+        "Usher (hσuse)",
+        "Usher (hᴗuse)",
         // No name may hold these, seen or not.
         "Eve\0"s,
         "\u202E Eve",
