@@ -96,19 +96,23 @@ void Reception::open(int socket) {
 void Reception::receive(Connections::iterator connection) {
     std::string& received = connection->received;
     bool ended = false; // by the peer, who may still wait for the answer to all that he sent
+    bool gone = false;  // a reset: nobody waits for an answer, and the socket will not say so again
     for (;;) {
         const std::size_t had = received.size();
         received.resize(had + readSize);
         const ssize_t count = recv(connection->socket, received.data() + had, readSize, 0);
         const int error = errno;
         received.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-        ended = count == 0 || (count < 0 && error != EAGAIN && error != EWOULDBLOCK && error != EINTR);
-        if (ended || (count < 0 && error != EINTR))
+        ended = count == 0;
+        gone = count < 0 && error != EAGAIN && error != EWOULDBLOCK && error != EINTR;
+        if (ended || gone || (count < 0 && error != EINTR))
             break;
         // A whole request may sit in the buffer with more behind it: it is looked at as soon as it can be.
         if (received.size() > RequestFrame::longestHead)
             break;
     }
+    if (gone)
+        return drop(connection, 0);
     const int verdict = connection->frame.examine(received);
     if (verdict == RequestFrame::incomplete && ended)
         return drop(connection, 0);

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -314,10 +315,14 @@ int spendingPost(const RunningServer& server, const Client& ann) {
     return peer;
 }
 
+// A peer who resets his connection, rather than ending it, is seen to have gone by a look at the socket.
 TEST_F(Load, AQueuedPostWhoseClientHasGoneIsNotRun) {
     const Json gold = ann.gold();
     HeldWorkers held(server, 8);
-    close(spendingPost(server, ann));
+    const int peer = spendingPost(server, ann);
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(peer, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(peer);
     std::this_thread::sleep_for(500ms);
     held.release();
     EXPECT_EQ(ann.gold(), gold);
@@ -332,6 +337,35 @@ TEST_F(Load, APostThatWaitedPastTheGamesPatienceIsRefused) {
     held.release();
     EXPECT_EQ(statusIn(answerOn(peer)), 503);
     EXPECT_EQ(ann.gold(), gold);
+}
+
+// Some clients and proxies end their side of the connection once they have sent a request. Many of them at once, again
+// and again, leave the others' posts answered as promptly as ever.
+TEST_F(Load, PeersThatEndTheirSideAfterTheirRequestHoldNobodyUp) {
+    const std::string post = postWith(lengthOf(form), form);
+    const std::string get = "GET /config/localization/android.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const auto until = steady_clock::now() + 10s;
+    std::atomic<int> answered = 0;
+    std::atomic<int> unanswered = 0; // when the server is full
+    std::vector<std::jthread> peers;
+    for (int i = 0; i < 200; ++i)
+        peers.emplace_back([&] {
+            while (steady_clock::now() < until)
+                ++(statusOf(server, get, true) == 200 ? answered : unanswered);
+        });
+    std::map<int, int> statuses;
+    auto worst = steady_clock::duration::zero();
+    while (steady_clock::now() < until - 500ms) {
+        const auto sent = steady_clock::now();
+        ++statuses[statusOf(server, post)];
+        worst = std::max(worst, steady_clock::now() - sent);
+        std::this_thread::sleep_for(20ms);
+    }
+    peers.clear();
+    EXPECT_EQ(statuses.size(), 1U) << statuses[200] << " answered, " << statuses[503] << " refused";
+    EXPECT_GT(statuses[200], 100);
+    EXPECT_LT(worst, 250ms);
+    EXPECT_GT(answered, 1000) << unanswered << " unanswered";
 }
 
 } // namespace
