@@ -1,8 +1,6 @@
 #include "server/web/exchange.h"
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 namespace server {
 
@@ -15,15 +13,6 @@ std::string hostOf(const Request& request) {
 void sendJson(Response& response, const nlohmann::ordered_json& body, int status) {
     response.status = status;
     response.set_content(body.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace), "application/json");
-}
-
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(file, ignored))
-        return std::nullopt;
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    return content.str();
 }
 
 std::string fillIn(std::string text, const std::map<std::string, std::string>& values) {

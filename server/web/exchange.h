@@ -18,9 +18,6 @@ std::string hostOf(const Request& request);
 
 void sendJson(Response& response, const nlohmann::ordered_json& body, int status = 200);
 
-// Nothing unless it is a regular file.
-std::optional<std::string> readFile(const std::filesystem::path& file);
-
 // Replaces each {{name}} by its value.
 std::string fillIn(std::string text, const std::map<std::string, std::string>& values);
 

@@ -26,8 +26,8 @@ int portOf(const sockaddr_storage& address) {
 }
 
 // The request as the reception judged it, and a connection that is written to only as far as it takes at once: the
-// rest is left for the outbox to send.
-class ReceivedStream : public httplib::Stream {
+// rest is left for the outbox to send, and so is the rest of a file once the peer has stopped taking bytes.
+class ReceivedStream : public httplib::Stream, public RestTaker {
 public:
     explicit ReceivedStream(const Reception::Arrival& arrival) : _arrival(arrival) {}
 
@@ -59,7 +59,11 @@ public:
     void get_local_ip_and_port(std::string& ip, int& port) const override { describe(getsockname, ip, port); }
     socket_t socket() const override { return _arrival.socket; }
 
+    bool isHoldingBack() const override { return !_unsent.empty(); }
+    void take(FileRest rest) override { _fileRest = std::move(rest); }
+
     std::string unsent() && { return std::move(_unsent); }
+    std::optional<FileRest> fileRest() && { return std::move(_fileRest); }
 
 private:
     void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
@@ -74,6 +78,7 @@ private:
     const Reception::Arrival& _arrival;
     std::size_t _next = 0;
     std::string _unsent;
+    std::optional<FileRest> _fileRest;
 };
 
 // A peer who reset his connection before a worker took his request is passed over, as far as one look tells without
@@ -145,7 +150,8 @@ void GuardedServer::serve(Reception::Arrival& arrival) {
     ReceivedStream stream(arrival);
     bool closed = false;
     process_request(stream, true, closed, nullptr);
-    _outbox.send(arrival.socket, std::move(stream).unsent(), arrival.accepted + exchangeTime);
+    std::optional<FileRest> fileRest = std::move(stream).fileRest();
+    _outbox.send(arrival.socket, std::move(stream).unsent(), arrival.accepted + exchangeTime, std::move(fileRest));
 }
 
 } // namespace server

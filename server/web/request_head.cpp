@@ -137,7 +137,7 @@ int judgeBody(RequestHead& head, const std::array<std::optional<std::string_view
     if (isPost)
         head.fields += "Content-Type: application/x-www-form-urlencoded\r\n";
     if (const auto part = head.method == "GET" && taken[range] ? oneRange(*taken[range]) : std::nullopt)
-        head.fields += "Range: " + *part + "\r\n";
+        head.fields += std::string(rangeField) + ": " + *part + "\r\n";
     return 0;
 }
 

@@ -224,26 +224,28 @@ TEST_F(Load, APlayerIsFoundByHisCodeOrFacebookIdAmongMany) {
 
 namespace {
 
-// Each asks for a file larger than what the system buffers for a connection, with a receive buffer of a few bytes,
-// and reads nothing. There are more of them than workers.
+// Each asks for a file far larger than what the system buffers for a connection, with a receive buffer of a few bytes,
+// and reads nothing. There are more of them than workers, and together they ask for far more than the server holds.
 TEST_F(Load, PeersThatNeverReadHoldNoWorker) {
     const auto overlay = server.folder() / "overlay";
     std::filesystem::create_directories(overlay);
-    const std::string large(6 << 20, 'x');
+    const std::string large(60 << 20, 'x');
     std::ofstream(overlay / "large.txt") << large;
     server.restart({"--overlay", overlay});
+    const double before = server.peakMemory();
     const std::string request = "GET /large.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     const auto sendRequest = [&] {
         const int peer = connectTo(server, 4096);
         send(peer, request.data(), request.size(), MSG_NOSIGNAL);
         return peer;
     };
-    std::vector<int> peers(34);
+    std::vector<int> peers(160);
     std::ranges::generate(peers, sendRequest);
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(1s);
     const auto asked = steady_clock::now();
     EXPECT_EQ(ann.errorOf(15), 0);
     EXPECT_LT(steady_clock::now() - asked, 1s);
+    EXPECT_LT(server.peakMemory() - before, 200) << "MiB";
     for (const int peer : peers)
         close(peer);
 
