@@ -1,5 +1,7 @@
 #include "server/web/exchange.h"
 
+#include "server/web/library_pin.h"
+
 #include <regex>
 
 namespace server {
@@ -13,6 +15,20 @@ std::string hostOf(const Request& request) {
 void sendJson(Response& response, const nlohmann::ordered_json& body, int status) {
     response.status = status;
     response.set_content(body.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace), "application/json");
+}
+
+httplib::Server::HandlerWithContentReader readingTheForm(httplib::Server::Handler handler) {
+    return [handler = std::move(handler)](const Request& request, Response& response,
+                                          const httplib::ContentReader& reader) {
+        std::string body;
+        if (!reader([&](const char* data, std::size_t size) { return body.append(data, size), true; })) {
+            response.status = 400;
+            return;
+        }
+        Request withForm = request;
+        httplib::detail::parse_query_text(body, withForm.params);
+        handler(withForm, response);
+    };
 }
 
 std::string fillIn(std::string text, const std::map<std::string, std::string>& values) {

@@ -18,6 +18,10 @@ std::string hostOf(const Request& request);
 
 void sendJson(Response& response, const nlohmann::ordered_json& body, int status = 200);
 
+// A route for posts that reads the form itself, whole as the intake let it come, into the request's values: on any
+// other, the library would refuse a form above 8 KiB with an answer of its own.
+httplib::Server::HandlerWithContentReader readingTheForm(httplib::Server::Handler handler);
+
 // Replaces each {{name}} by its value.
 std::string fillIn(std::string text, const std::map<std::string, std::string>& values);
 

@@ -27,6 +27,12 @@ struct RequestHead {
 inline constexpr std::string_view rangeField = "Byte-Range";
 
 // `head` is every line of the head, each with its end. Gives the head, or the status that refuses it.
-std::variant<RequestHead, int> judgeHead(std::string_view head, std::size_t longestLine, std::size_t mostFields);
+struct HeadBounds {
+    std::size_t longestLine;
+    std::size_t longestPath;
+    std::size_t mostFields;
+};
+
+std::variant<RequestHead, int> judgeHead(std::string_view head, const HeadBounds& bounds);
 
 } // namespace server

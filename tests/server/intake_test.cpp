@@ -145,4 +145,25 @@ TEST_F(Intake, ARequestIsReadOneWayOnly) {
         EXPECT_EQ(statusOf(server, request), status) << request.substr(0, 120);
 }
 
+// Whatever the intake lets through reaches the routes, to be answered as they answer any other request: a peer meets
+// no bound but the intake's.
+TEST_F(Intake, NoOtherBoundThanTheIntakesIsMet) {
+    const std::size_t largest = 256 * 1024;
+    const std::string signIn = "/connexion_deezer.php?token=" + ann.token;
+    const std::tuple<std::string, std::size_t, int> posts[] = {
+        {"/elsewhere", largest, 404}, {"/elsewhere", largest + 1, 413}, {"/connexion_deezer.php", largest, 403},
+        {signIn, 9000, 200},          {signIn, largest, 200},           {"/serveur/serveur.php", largest, 200},
+    };
+    for (const auto& [path, size, status] : posts) {
+        const std::string body = "a=" + std::string(size - 2, 'b');
+        EXPECT_EQ(statusOf(server, postWith(lengthOf(body), body, path)), status) << path << ' ' << size;
+    }
+    const auto get = [&](const std::string& target) {
+        return statusOf(server, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    };
+    EXPECT_EQ(get("/" + std::string(511, 'p')), 404);
+    EXPECT_EQ(get("/" + std::string(512, 'p')), 414);
+    EXPECT_EQ(get("/" + std::string(511, 'p') + "?" + std::string(4000, 'q')), 404);
+}
+
 } // namespace
