@@ -272,6 +272,31 @@ TEST_F(Load, AConnectionThatMakesRoomIsToldSo) {
     EXPECT_GT(statuses[503], 0);
 }
 
+// Peers that never send keep coming, far more of them than the reception holds open, while an honest client pauses
+// within his request.
+TEST_F(Load, AClientWhoPausesWithinHisRequestIsNotTheOneToMakeRoom) {
+    const std::string post = postWith(lengthOf(form), form);
+    std::map<int, int> statuses;
+    for (int round = 0; round < 20; ++round) {
+        std::vector<int> idle;
+        const auto openIdle = [&] {
+            for (int i = 0; i < 200; ++i)
+                idle.push_back(connectTo(server));
+        };
+        openIdle();
+        const int client = connectTo(server);
+        send(client, post.data(), 40, MSG_NOSIGNAL);
+        std::this_thread::sleep_for(10ms);
+        openIdle();
+        std::this_thread::sleep_for(40ms);
+        send(client, post.data() + 40, post.size() - 40, MSG_NOSIGNAL);
+        ++statuses[statusIn(answerOn(client))];
+        for (const int peer : idle)
+            close(peer);
+    }
+    EXPECT_EQ(statuses[200], 20) << statuses[503] << " refused";
+}
+
 // While the data folder is locked, each post waits for it in turn, two seconds, and the first 32 hold every worker;
 // the others, sent a moment later, wait for them.
 class HeldWorkers {
