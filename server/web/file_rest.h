@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -23,6 +24,9 @@ private:
     int _descriptor;
     std::uint64_t _size;
 };
+
+// How much of a file is read at once to be sent.
+inline constexpr std::size_t filePieceSize = 64 * 1024;
 
 // The bytes of a file that an answer has still to send, from `next` up to `end`.
 struct FileRest {

@@ -38,7 +38,6 @@ path fileUnder(const path& folder, const std::string& urlPath) {
 
 // A file that the server fills in is read whole, and none of the game's comes near this.
 constexpr std::uint64_t largestFilledIn = 1 << 20;
-constexpr std::size_t pieceSize = 64 * 1024;
 
 std::uint64_t numberIn(std::string_view digits) {
     std::uint64_t number = 0;
@@ -80,7 +79,7 @@ void sendPiecesOf(const std::shared_ptr<const OpenFile>& file, std::uint64_t fir
             taker->take({.file = file, .next = next, .end = next + length});
             return false;
         }
-        std::array<char, pieceSize> piece;
+        std::array<char, filePieceSize> piece;
         const ssize_t count =
             pread(file->descriptor(), piece.data(), std::min(length, piece.size()), static_cast<off_t>(next));
         return count > 0 && sink.write(piece.data(), static_cast<std::size_t>(count));

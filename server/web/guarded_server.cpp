@@ -62,8 +62,8 @@ public:
     bool isHoldingBack() const override { return !_unsent.empty(); }
     void take(FileRest rest) override { _fileRest = std::move(rest); }
 
-    std::string unsent() && { return std::move(_unsent); }
-    std::optional<FileRest> fileRest() && { return std::move(_fileRest); }
+    // What the connection did not take at once, and what is left of a file.
+    std::pair<std::string, std::optional<FileRest>> rest() && { return {std::move(_unsent), std::move(_fileRest)}; }
 
 private:
     void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
@@ -150,8 +150,8 @@ void GuardedServer::serve(Reception::Arrival& arrival) {
     ReceivedStream stream(arrival);
     bool closed = false;
     process_request(stream, true, closed, nullptr);
-    std::optional<FileRest> fileRest = std::move(stream).fileRest();
-    _outbox.send(arrival.socket, std::move(stream).unsent(), arrival.accepted + exchangeTime, std::move(fileRest));
+    auto [unsent, file] = std::move(stream).rest();
+    _outbox.send(arrival.socket, std::move(unsent), arrival.accepted + exchangeTime, std::move(file));
 }
 
 } // namespace server

@@ -14,7 +14,6 @@ namespace {
 
 // A peer who keeps sending while his connection ends is read this much at a time, so that others have their turn.
 constexpr std::size_t drainedAtOnce = 64 * 1024;
-constexpr std::size_t pieceSize = 64 * 1024;
 
 std::string refusal(int status) {
     static const std::map<int, const char*> reasons{{400, "Bad Request"},
@@ -39,7 +38,7 @@ bool mustWait(int error) {
 } // namespace
 
 Outbox::Outbox()
-    : _epoll(epoll_create1(EPOLL_CLOEXEC)), _wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), _piece(pieceSize),
+    : _epoll(epoll_create1(EPOLL_CLOEXEC)), _wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), _piece(filePieceSize),
       _thread([this](const std::stop_token& stop) { run(stop); }) {
     epoll_event event{.events = EPOLLIN, .data = {.u64 = 0}};
     epoll_ctl(_epoll, EPOLL_CTL_ADD, _wake, &event);
