@@ -1,8 +1,8 @@
 #include "server/web/exchange.h"
 
-#include <fstream>
+#include "server/web/library_pin.h"
+
 #include <regex>
-#include <sstream>
 
 namespace server {
 
@@ -17,13 +17,18 @@ void sendJson(Response& response, const nlohmann::ordered_json& body, int status
     response.set_content(body.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace), "application/json");
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(file, ignored))
-        return std::nullopt;
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    return content.str();
+httplib::Server::HandlerWithContentReader readingTheForm(httplib::Server::Handler handler) {
+    return [handler = std::move(handler)](const Request& request, Response& response,
+                                          const httplib::ContentReader& reader) {
+        std::string body;
+        if (!reader([&](const char* data, std::size_t size) { return body.append(data, size), true; })) {
+            response.status = 400;
+            return;
+        }
+        Request withForm = request;
+        httplib::detail::parse_query_text(body, withForm.params);
+        handler(withForm, response);
+    };
 }
 
 std::string fillIn(std::string text, const std::map<std::string, std::string>& values) {

@@ -18,8 +18,9 @@ std::string hostOf(const Request& request);
 
 void sendJson(Response& response, const nlohmann::ordered_json& body, int status = 200);
 
-// Nothing unless it is a regular file.
-std::optional<std::string> readFile(const std::filesystem::path& file);
+// A route for posts that reads the form itself, whole as the intake let it come, into the request's values: on any
+// other, the library would refuse a form above 8 KiB with an answer of its own.
+httplib::Server::HandlerWithContentReader readingTheForm(httplib::Server::Handler handler);
 
 // Replaces each {{name}} by its value.
 std::string fillIn(std::string text, const std::map<std::string, std::string>& values);

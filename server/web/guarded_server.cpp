@@ -1,14 +1,11 @@
 #include "server/web/guarded_server.h"
 
 #include <arpa/inet.h>
-#include <poll.h>
 
 namespace server {
 namespace {
 
 using Clock = Reception::Clock;
-
-constexpr int resetTime = 20; // milliseconds
 
 // Nothing that the reception takes is refused by the library's own parser.
 static_assert(RequestFrame::longestLine <= CPPHTTPLIB_HEADER_MAX_LENGTH);
@@ -29,8 +26,8 @@ int portOf(const sockaddr_storage& address) {
 }
 
 // The request as the reception judged it, and a connection that is written to only as far as it takes at once: the
-// rest is left for the outbox to send.
-class ReceivedStream : public httplib::Stream {
+// rest is left for the outbox to send, and so is the rest of a file once the peer has stopped taking bytes.
+class ReceivedStream : public httplib::Stream, public RestTaker {
 public:
     explicit ReceivedStream(const Reception::Arrival& arrival) : _arrival(arrival) {}
 
@@ -62,7 +59,11 @@ public:
     void get_local_ip_and_port(std::string& ip, int& port) const override { describe(getsockname, ip, port); }
     socket_t socket() const override { return _arrival.socket; }
 
-    std::string unsent() && { return std::move(_unsent); }
+    bool isHoldingBack() const override { return !_unsent.empty(); }
+    void take(FileRest rest) override { _fileRest = std::move(rest); }
+
+    // What the connection did not take at once, and what is left of a file.
+    std::pair<std::string, std::optional<FileRest>> rest() && { return {std::move(_unsent), std::move(_fileRest)}; }
 
 private:
     void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
@@ -77,26 +78,20 @@ private:
     const Reception::Arrival& _arrival;
     std::size_t _next = 0;
     std::string _unsent;
+    std::optional<FileRest> _fileRest;
 };
 
-// A peer who has ended his side of the connection may only have said that he sent all, or have gone. One who has gone
-// answers whatever reaches him with a reset, so an HTTP/1.1 peer is sent an interim answer, which he must pass over
-// if he is still there. The server listens on loopback only, where the reset comes at once.
+// A peer who reset his connection before a worker took his request is passed over, as far as one look tells without
+// waiting: a reset that has arrived leaves an error on the socket. One who has only ended his side of the connection,
+// as some clients and proxies do once they have sent all, may still be reading and is answered like any other.
 bool hasGone(const Reception::Arrival& arrival) {
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (getsockopt(arrival.socket, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error != 0)
+        return true;
     char next = 0;
     const ssize_t peeked = recv(arrival.socket, &next, 1, MSG_PEEK | MSG_DONTWAIT);
-    if (peeked > 0 || (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)))
-        return false;
-    if (peeked < 0)
-        return true;
-    const std::string_view request = arrival.request;
-    if (!request.substr(0, request.find("\r\n")).ends_with(" HTTP/1.1"))
-        return false;
-    constexpr std::string_view interim = "HTTP/1.1 100 Continue\r\n\r\n";
-    if (send(arrival.socket, interim.data(), interim.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0)
-        return true;
-    pollfd watched{.fd = arrival.socket, .events = 0, .revents = 0}; // only a reset or a hang-up is reported
-    return poll(&watched, 1, resetTime) > 0;
+    return peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
 }
 
 } // namespace
@@ -155,7 +150,8 @@ void GuardedServer::serve(Reception::Arrival& arrival) {
     ReceivedStream stream(arrival);
     bool closed = false;
     process_request(stream, true, closed, nullptr);
-    _outbox.send(arrival.socket, std::move(stream).unsent(), arrival.accepted + exchangeTime);
+    auto [unsent, file] = std::move(stream).rest();
+    _outbox.send(arrival.socket, std::move(unsent), arrival.accepted + exchangeTime, std::move(file));
 }
 
 } // namespace server

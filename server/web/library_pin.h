@@ -9,6 +9,8 @@
 // socket `svr_sock_` in place of `listen()`; the routes read forms with `detail::parse_query_text` and build addresses
 // with `detail::encode_query_param`; and the reception judges requests to be read by this version's parser, whose
 // limits and ways it follows (which fields it acts on, how it splits a target, that it decodes percent signs in
-// values). Another version must be read again before it is used, so it fails to build.
+// values). Every post is read by a content reader, as this version refuses a form above 8 KiB on any other route, and
+// no `Range` reaches it, as it answers one past the end with a part that does not exist. Another version must be read
+// again before it is used, so it fails to build.
 static_assert(std::string_view(CPPHTTPLIB_VERSION) == "0.11.4",
               "the server relies on this version's internals: read them again before moving to another");

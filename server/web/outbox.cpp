@@ -38,7 +38,7 @@ bool mustWait(int error) {
 } // namespace
 
 Outbox::Outbox()
-    : _epoll(epoll_create1(EPOLL_CLOEXEC)), _wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+    : _epoll(epoll_create1(EPOLL_CLOEXEC)), _wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), _piece(filePieceSize),
       _thread([this](const std::stop_token& stop) { run(stop); }) {
     epoll_event event{.events = EPOLLIN, .data = {.u64 = 0}};
     epoll_ctl(_epoll, EPOLL_CTL_ADD, _wake, &event);
@@ -57,11 +57,16 @@ Outbox::~Outbox() {
     ::close(_epoll);
 }
 
-void Outbox::send(int socket, std::string rest, Clock::time_point deadline) {
+void Outbox::send(int socket, std::string rest, Clock::time_point deadline, std::optional<FileRest> file) {
     {
         const std::scoped_lock lock(_mutex);
-        _handedOver.push_back(
-            {.id = 0, .socket = socket, .rest = std::move(rest), .sent = 0, .deadline = deadline, .draining = false});
+        _handedOver.push_back({.id = 0,
+                               .socket = socket,
+                               .rest = std::move(rest),
+                               .sent = 0,
+                               .file = std::move(file),
+                               .deadline = deadline,
+                               .draining = false});
     }
     const std::uint64_t one = 1;
     write(_wake, &one, sizeof one);
@@ -134,6 +139,9 @@ void Outbox::advance(Connections::iterator leaving) {
         }
         _bytes -= leaving->rest.size();
         leaving->rest = {};
+        leaving->sent = 0;
+        if (const Sending file = sendFile(*leaving); file != Sending::done)
+            return file == Sending::failed ? close(leaving) : void();
         leaving->draining = true;
         shutdown(leaving->socket, SHUT_WR);
         leaving->deadline = std::min(leaving->deadline, Clock::now() + lingerTime);
@@ -151,6 +159,27 @@ void Outbox::advance(Connections::iterator leaving) {
             return close(leaving); // the peer has ended it, or reset it
         drained += static_cast<std::size_t>(count);
     }
+}
+
+Outbox::Sending Outbox::sendFile(Leaving& leaving) {
+    for (FileRest* file = leaving.file ? &*leaving.file : nullptr; file && file->next < file->end;) {
+        const std::size_t wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(file->end - file->next, _piece.size()));
+        const ssize_t read = pread(file->file->descriptor(), _piece.data(), wanted, static_cast<off_t>(file->next));
+        if (read <= 0)
+            return Sending::failed; // the file has shrunk since its length was sent
+        const ssize_t count =
+            ::send(leaving.socket, _piece.data(), static_cast<std::size_t>(read), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && mustWait(errno))
+            return Sending::waiting;
+        if (count <= 0)
+            return Sending::failed;
+        file->next += static_cast<std::uint64_t>(count);
+    }
+    leaving.file.reset();
+    return Sending::done;
 }
 
 void Outbox::close(Connections::iterator leaving) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "server/web/file_rest.h"
+
 #include <chrono>
 #include <cstdint>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -12,10 +15,12 @@
 namespace server {
 
 // Takes over every connection once its answer is made, on one thread, so that a peer who reads slowly or not at all
-// holds no worker. It sends what the peer has not taken yet, until a deadline; then it shuts the connection for
+// holds no worker. It sends what the peer has not taken yet, and then the rest of a file read a piece at a time, until
+// a deadline; then it shuts the connection for
 // writing and reads what the peer may still send until he ends it, for a moment at most, since closing a connection
 // with unread bytes resets it and may lose the answer before he has read it. At most `mostConnections` and
-// `mostBytes` are held: more make the oldest give way.
+// `mostBytes` of unsent answers are held, whatever the size of the files still to be read: more make the oldest give
+// way.
 class Outbox {
 public:
     using Clock = std::chrono::steady_clock;
@@ -29,8 +34,8 @@ public:
     Outbox& operator=(const Outbox&) = delete;
     ~Outbox(); // closes every connection that it holds
 
-    // From any thread: the socket is the outbox's from now on.
-    void send(int socket, std::string rest, Clock::time_point deadline);
+    // From any thread: the socket is the outbox's from now on. What is left of a file follows the rest.
+    void send(int socket, std::string rest, Clock::time_point deadline, std::optional<FileRest> file = {});
     // A short answer that ends the connection, for a request that is not run.
     void refuse(int socket, int status);
 
@@ -40,6 +45,7 @@ private:
         int socket;
         std::string rest;
         std::size_t sent;
+        std::optional<FileRest> file;
         Clock::time_point deadline;
         bool draining; // all sent, and shut for writing
     };
@@ -48,6 +54,8 @@ private:
     void run(const std::stop_token& stop);
     void takeHandedOver();
     void advance(Connections::iterator leaving);
+    enum class Sending { done, waiting, failed };
+    Sending sendFile(Leaving& leaving);
     void close(Connections::iterator leaving);
 
     std::mutex _mutex;
@@ -57,6 +65,7 @@ private:
     Connections _leaving; // oldest first
     std::unordered_map<std::uint64_t, Connections::iterator> _byId;
     std::size_t _bytes = 0;
+    std::vector<char> _piece;  // of a file, read again for as much as the peer did not take
     std::uint64_t _lastId = 0; // 0 tags the wake-up
     std::jthread _thread;
 };

@@ -93,7 +93,7 @@ void contact(const Request& request, Response& response) {
 void addPageRoutes(httplib::Server& http, Game& game) {
     const httplib::Server::Handler signIn = std::bind_front(partnerSignIn, std::ref(game));
     http.Get(R"(/connexion_deezer\.php)", signIn);
-    http.Post(R"(/connexion_deezer\.php)", signIn);
+    http.Post(R"(/connexion_deezer\.php)", readingTheForm(signIn));
     http.Get(R"(/consulte_lien\.php)", std::bind_front(storeLink, std::cref(game.catalogue)));
     http.Get(R"(/contact/index\.php)", contact);
 }

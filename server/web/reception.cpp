@@ -9,6 +9,8 @@
 #include <netinet/tcp.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -78,13 +80,7 @@ void Reception::acceptWaiting() {
 }
 
 void Reception::open(int socket) {
-    // What the oldest has sent may have arrived meanwhile: it is read before that one is refused.
-    while (_open.size() >= mostConnections) {
-        const std::uint64_t oldest = _open.front().id;
-        receive(_open.begin());
-        if (!_open.empty() && _open.front().id == oldest)
-            drop(_open.begin(), 503);
-    }
+    makeRoom();
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     _open.push_back({.id = ++_lastId, .socket = socket, .accepted = Clock::now(), .received = {}, .frame = {}});
@@ -93,22 +89,46 @@ void Reception::open(int socket) {
     epoll_ctl(_epoll, EPOLL_CTL_ADD, socket, &event);
 }
 
+// Room is made from the connection that has sent the least, the one open longest among equals, so that a client who
+// pauses within his request is not the one to give way to peers who send nothing. What the chosen one has sent may have
+// arrived meanwhile: it is read first, and if he has sent more after all, the choice is made once again.
+void Reception::makeRoom() {
+    bool choosingAgain = false;
+    while (_open.size() >= mostConnections) {
+        const auto least =
+            std::ranges::min_element(_open, {}, [](const Connection& open) { return open.received.size(); });
+        const std::uint64_t id = least->id;
+        const std::size_t had = least->received.size();
+        receive(least);
+        const auto still = _byId.find(id);
+        if (still == _byId.end())
+            continue; // handed on or ended
+        choosingAgain = !choosingAgain && still->second->received.size() > had;
+        if (!choosingAgain)
+            drop(still->second, 503);
+    }
+}
+
 void Reception::receive(Connections::iterator connection) {
     std::string& received = connection->received;
     bool ended = false; // by the peer, who may still wait for the answer to all that he sent
+    bool gone = false;  // a reset: nobody waits for an answer, and the socket will not say so again
     for (;;) {
         const std::size_t had = received.size();
         received.resize(had + readSize);
         const ssize_t count = recv(connection->socket, received.data() + had, readSize, 0);
         const int error = errno;
         received.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-        ended = count == 0 || (count < 0 && error != EAGAIN && error != EWOULDBLOCK && error != EINTR);
-        if (ended || (count < 0 && error != EINTR))
+        ended = count == 0;
+        gone = count < 0 && error != EAGAIN && error != EWOULDBLOCK && error != EINTR;
+        if (ended || gone || (count < 0 && error != EINTR))
             break;
         // A whole request may sit in the buffer with more behind it: it is looked at as soon as it can be.
         if (received.size() > RequestFrame::longestHead)
             break;
     }
+    if (gone)
+        return drop(connection, 0);
     const int verdict = connection->frame.examine(received);
     if (verdict == RequestFrame::incomplete && ended)
         return drop(connection, 0);

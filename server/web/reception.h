@@ -16,8 +16,8 @@ namespace server {
 
 // Accepts connections and takes in requests on all of them at once, on one thread, until each is whole, so that a peer
 // who sends slowly or not at all holds no worker. A connection has `requestTime` from its acceptance to send its
-// request; when `mostConnections` are already open, the one open longest makes room for a new one. What it hands on is
-// only the request as judged by its frame; whatever it refuses leaves through the outbox with its status.
+// request; when `mostConnections` are already open, the one that has sent the least makes room for a new one. What it
+// hands on is only the request as judged by its frame; whatever it refuses leaves through the outbox with its status.
 class Reception {
 public:
     using Clock = std::chrono::steady_clock;
@@ -54,6 +54,7 @@ private:
     void run(const std::stop_token& stop);
     void acceptWaiting();
     void open(int socket);
+    void makeRoom();
     // Reads what has arrived, and hands over or refuses the request once that is known.
     void receive(Connections::iterator connection);
     // With a short answer of that status, or none for 0.

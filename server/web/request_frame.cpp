@@ -55,7 +55,7 @@ int RequestFrame::examine(std::string_view received) {
 }
 
 int RequestFrame::examineHead(std::string_view head) {
-    auto judged = judgeHead(head, longestLine, mostHeaders);
+    auto judged = judgeHead(head, {.longestLine = longestLine, .longestPath = longestPath, .mostFields = mostHeaders});
     if (const int* refusal = std::get_if<int>(&judged))
         return *refusal;
     _head = std::move(std::get<RequestHead>(judged));

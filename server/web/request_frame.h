@@ -16,6 +16,8 @@ namespace server {
 class RequestFrame {
 public:
     static constexpr std::size_t longestLine = 8 * 1024; // the request line or one header, with its end
+    // Of the target before its query: the routes match paths by std::regex, which recurses on every character.
+    static constexpr std::size_t longestPath = 512;
     static constexpr std::size_t longestHead = 32 * 1024;
     static constexpr std::size_t mostHeaders = 64;
     static constexpr std::size_t largestBody = 256 * 1024;

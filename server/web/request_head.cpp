@@ -137,13 +137,13 @@ int judgeBody(RequestHead& head, const std::array<std::optional<std::string_view
     if (isPost)
         head.fields += "Content-Type: application/x-www-form-urlencoded\r\n";
     if (const auto part = head.method == "GET" && taken[range] ? oneRange(*taken[range]) : std::nullopt)
-        head.fields += "Range: " + *part + "\r\n";
+        head.fields += std::string(rangeField) + ": " + *part + "\r\n";
     return 0;
 }
 
 } // namespace
 
-std::variant<RequestHead, int> judgeHead(std::string_view head, std::size_t longestLine, std::size_t mostFields) {
+std::variant<RequestHead, int> judgeHead(std::string_view head, const HeadBounds& bounds) {
     RequestHead judged;
     std::size_t fields = 0;
     std::size_t lengths = 0;
@@ -154,16 +154,18 @@ std::variant<RequestHead, int> judgeHead(std::string_view head, std::size_t long
         const std::string_view line = head.substr(start, end - start);
         const bool first = start == 0;
         start = end + lineEnd.size();
-        if (line.size() + lineEnd.size() > longestLine)
+        if (line.size() + lineEnd.size() > bounds.longestLine)
             return first ? uriTooLong : headTooLarge;
         if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
             return badRequest;
         if (first) {
             if (const int refusal = judgeRequestLine(line, judged))
                 return refusal;
+            if (std::min(judged.target.find('?'), judged.target.size()) > bounds.longestPath)
+                return uriTooLong;
             continue;
         }
-        if (++fields > mostFields)
+        if (++fields > bounds.mostFields)
             return headTooLarge;
         const std::size_t colon = line.find(':');
         const std::string_view name = line.substr(0, colon);

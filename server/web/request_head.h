@@ -21,7 +21,18 @@ struct RequestHead {
     bool hasBody() const { return chunked || length.value_or(0) > 0; }
 };
 
+// The field under which the one range of bytes asked for is handed on, as `bytes=FIRST-`, `bytes=FIRST-LAST` with
+// FIRST <= LAST, or `bytes=-SUFFIX` with SUFFIX > 0. The library never sees a `Range`, which it would answer with a
+// part past the end and the wrong refusal; the file server alone answers it.
+inline constexpr std::string_view rangeField = "Byte-Range";
+
 // `head` is every line of the head, each with its end. Gives the head, or the status that refuses it.
-std::variant<RequestHead, int> judgeHead(std::string_view head, std::size_t longestLine, std::size_t mostFields);
+struct HeadBounds {
+    std::size_t longestLine;
+    std::size_t longestPath;
+    std::size_t mostFields;
+};
+
+std::variant<RequestHead, int> judgeHead(std::string_view head, const HeadBounds& bounds);
 
 } // namespace server

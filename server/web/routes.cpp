@@ -18,7 +18,6 @@ namespace {
 using Handled = httplib::Server::HandlerResponse;
 
 constexpr std::size_t largestPost = RequestFrame::largestBody;
-constexpr std::size_t longestPath = 512;
 
 // Reads the body itself: the library refuses forms above 8 KiB, which a long list of opponents can reach.
 void receivePost(Game& game, const Request& request, Response& response, const httplib::ContentReader& reader) {
@@ -68,11 +67,6 @@ void addRoutes(httplib::Server& http, Game& game, const Options& options) {
     http.set_payload_max_length(largestPost);
     http.set_exception_handler(reportFailure);
     http.set_pre_routing_handler([files](const Request& request, Response& response) {
-        // Routes are matched by std::regex, which recurses on every character.
-        if (request.path.size() > longestPath) {
-            response.status = 414;
-            return Handled::Handled;
-        }
         const bool isRead = request.method == "GET" || request.method == "HEAD";
         return isRead && (files.serveOverlay(request, response) || files.serve(request, response)) ? Handled::Handled
                                                                                                    : Handled::Unhandled;
@@ -83,6 +77,8 @@ void addRoutes(httplib::Server& http, Game& game, const Options& options) {
     http.Get("/translate", translate);
     addGraphRoutes(http, game);
     addPageRoutes(http, game);
+    // Last, as routes are tried in the order that they were added.
+    http.Post(".*", readingTheForm([](const Request&, Response& response) { response.status = 404; }));
 }
 
 } // namespace server

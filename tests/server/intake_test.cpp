@@ -24,6 +24,14 @@ std::string bodyOf(const std::string& answer) {
     return answer.substr(answer.find("\r\n\r\n") + 4);
 }
 
+std::string fieldIn(const std::string& answer, const std::string& name) {
+    const std::size_t start = answer.find("\r\n" + name + ": ");
+    if (start == std::string::npos || start > answer.find("\r\n\r\n"))
+        return "";
+    const std::size_t value = start + name.size() + 4;
+    return answer.substr(value, answer.find("\r\n", value) - value);
+}
+
 // A body of 200 MiB once inflated, sent where a route reads it, where another does and where none does.
 TEST_F(Intake, AnEncodedBodyIsRefusedAndNeverInflated) {
     const double before = server.peakMemory();
@@ -55,14 +63,26 @@ TEST_F(Intake, ManyRangesGetTheWholeAnswerAndOneRangeItsPart) {
     }
     EXPECT_LT(server.peakMemory() - before, 32) << "MiB";
 
-    const std::tuple<std::string, int, std::size_t> cases[] = {
-        {"0-9", 206, 10},       {"-5", 206, 5},     {std::to_string(size - 1) + "-", 206, 1}, {"5-2", 200, size},
-        {"0-1,5-6", 200, size}, {"x-1", 200, size}, {std::to_string(size) + "-", 416, 0},
+    const std::string whole = std::to_string(size);
+    const std::string last = std::to_string(size - 1);
+    const std::tuple<std::string, int, std::size_t, std::string> cases[] = {
+        {"0-9", 206, 10, "bytes 0-9/" + whole},
+        {"-5", 206, 5, "bytes " + std::to_string(size - 5) + '-' + last + '/' + whole},
+        {last + "-", 206, 1, "bytes " + last + '-' + last + '/' + whole},
+        {"0-" + std::to_string(size * 4), 206, size, "bytes 0-" + last + '/' + whole},
+        {"-" + std::to_string(size * 4), 206, size, "bytes 0-" + last + '/' + whole},
+        {"5-2", 200, size, ""},
+        {"0-1,5-6", 200, size, ""},
+        {"x-1", 200, size, ""},
+        {whole + "-", 416, 0, "bytes */" + whole},
+        {std::to_string(size + 88) + '-', 416, 0, "bytes */" + whole},
+        {std::to_string(size * 2) + '-' + std::to_string(size * 3), 416, 0, "bytes */" + whole},
     };
-    for (const auto& [ranges, status, length] : cases) {
+    for (const auto& [ranges, status, length, where] : cases) {
         const std::string answer = withRange(ranges);
         EXPECT_EQ(statusIn(answer), status) << ranges;
-        EXPECT_EQ(statusIn(answer) == 416 ? 0 : bodyOf(answer).size(), length) << ranges;
+        EXPECT_EQ(bodyOf(answer).size(), length) << ranges;
+        EXPECT_EQ(fieldIn(answer, "Content-Range"), where) << ranges;
     }
     const std::string post = postWith("Range: bytes=0-0,0-0\r\n" + lengthOf(form), form);
     EXPECT_EQ(bodyOf(answerTo(server, post)).front(), '{') << "a post's answer has no parts";
@@ -123,6 +143,27 @@ TEST_F(Intake, ARequestIsReadOneWayOnly) {
     };
     for (const auto& [request, status] : cases)
         EXPECT_EQ(statusOf(server, request), status) << request.substr(0, 120);
+}
+
+// Whatever the intake lets through reaches the routes, to be answered as they answer any other request: a peer meets
+// no bound but the intake's.
+TEST_F(Intake, NoOtherBoundThanTheIntakesIsMet) {
+    const std::size_t largest = 256 * 1024;
+    const std::string signIn = "/connexion_deezer.php?token=" + ann.token;
+    const std::tuple<std::string, std::size_t, int> posts[] = {
+        {"/elsewhere", largest, 404}, {"/elsewhere", largest + 1, 413}, {"/connexion_deezer.php", largest, 403},
+        {signIn, 9000, 200},          {signIn, largest, 200},           {"/serveur/serveur.php", largest, 200},
+    };
+    for (const auto& [path, size, status] : posts) {
+        const std::string body = "a=" + std::string(size - 2, 'b');
+        EXPECT_EQ(statusOf(server, postWith(lengthOf(body), body, path)), status) << path << ' ' << size;
+    }
+    const auto get = [&](const std::string& target) {
+        return statusOf(server, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    };
+    EXPECT_EQ(get("/" + std::string(511, 'p')), 404);
+    EXPECT_EQ(get("/" + std::string(512, 'p')), 414);
+    EXPECT_EQ(get("/" + std::string(511, 'p') + "?" + std::string(4000, 'q')), 404);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -223,26 +224,28 @@ TEST_F(Load, APlayerIsFoundByHisCodeOrFacebookIdAmongMany) {
 
 namespace {
 
-// Each asks for a file larger than what the system buffers for a connection, with a receive buffer of a few bytes,
-// and reads nothing. There are more of them than workers.
+// Each asks for a file far larger than what the system buffers for a connection, with a receive buffer of a few bytes,
+// and reads nothing. There are more of them than workers, and together they ask for far more than the server holds.
 TEST_F(Load, PeersThatNeverReadHoldNoWorker) {
     const auto overlay = server.folder() / "overlay";
     std::filesystem::create_directories(overlay);
-    const std::string large(6 << 20, 'x');
+    const std::string large(60 << 20, 'x');
     std::ofstream(overlay / "large.txt") << large;
     server.restart({"--overlay", overlay});
+    const double before = server.peakMemory();
     const std::string request = "GET /large.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     const auto sendRequest = [&] {
         const int peer = connectTo(server, 4096);
         send(peer, request.data(), request.size(), MSG_NOSIGNAL);
         return peer;
     };
-    std::vector<int> peers(34);
+    std::vector<int> peers(160);
     std::ranges::generate(peers, sendRequest);
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(1s);
     const auto asked = steady_clock::now();
     EXPECT_EQ(ann.errorOf(15), 0);
     EXPECT_LT(steady_clock::now() - asked, 1s);
+    EXPECT_LT(server.peakMemory() - before, 200) << "MiB";
     for (const int peer : peers)
         close(peer);
 
@@ -267,6 +270,31 @@ TEST_F(Load, AConnectionThatMakesRoomIsToldSo) {
     EXPECT_EQ(statuses[0], 0) << "of " << peers.size() << ", " << statuses[200] << " answered, " << statuses[503]
                               << " refused";
     EXPECT_GT(statuses[503], 0);
+}
+
+// Peers that never send keep coming, far more of them than the reception holds open, while an honest client pauses
+// within his request.
+TEST_F(Load, AClientWhoPausesWithinHisRequestIsNotTheOneToMakeRoom) {
+    const std::string post = postWith(lengthOf(form), form);
+    std::map<int, int> statuses;
+    for (int round = 0; round < 20; ++round) {
+        std::vector<int> idle;
+        const auto openIdle = [&] {
+            for (int i = 0; i < 200; ++i)
+                idle.push_back(connectTo(server));
+        };
+        openIdle();
+        const int client = connectTo(server);
+        send(client, post.data(), 40, MSG_NOSIGNAL);
+        std::this_thread::sleep_for(10ms);
+        openIdle();
+        std::this_thread::sleep_for(40ms);
+        send(client, post.data() + 40, post.size() - 40, MSG_NOSIGNAL);
+        ++statuses[statusIn(answerOn(client))];
+        for (const int peer : idle)
+            close(peer);
+    }
+    EXPECT_EQ(statuses[200], 20) << statuses[503] << " refused";
 }
 
 // While the data folder is locked, each post waits for it in turn, two seconds, and the first 32 hold every worker;
@@ -314,10 +342,14 @@ int spendingPost(const RunningServer& server, const Client& ann) {
     return peer;
 }
 
+// A peer who resets his connection, rather than ending it, is seen to have gone by a look at the socket.
 TEST_F(Load, AQueuedPostWhoseClientHasGoneIsNotRun) {
     const Json gold = ann.gold();
     HeldWorkers held(server, 8);
-    close(spendingPost(server, ann));
+    const int peer = spendingPost(server, ann);
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(peer, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(peer);
     std::this_thread::sleep_for(500ms);
     held.release();
     EXPECT_EQ(ann.gold(), gold);
@@ -332,6 +364,35 @@ TEST_F(Load, APostThatWaitedPastTheGamesPatienceIsRefused) {
     held.release();
     EXPECT_EQ(statusIn(answerOn(peer)), 503);
     EXPECT_EQ(ann.gold(), gold);
+}
+
+// Some clients and proxies end their side of the connection once they have sent a request. Many of them at once, again
+// and again, leave the others' posts answered as promptly as ever.
+TEST_F(Load, PeersThatEndTheirSideAfterTheirRequestHoldNobodyUp) {
+    const std::string post = postWith(lengthOf(form), form);
+    const std::string get = "GET /config/localization/android.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const auto until = steady_clock::now() + 10s;
+    std::atomic<int> answered = 0;
+    std::atomic<int> unanswered = 0; // when the server is full
+    std::vector<std::jthread> peers;
+    for (int i = 0; i < 200; ++i)
+        peers.emplace_back([&] {
+            while (steady_clock::now() < until)
+                ++(statusOf(server, get, true) == 200 ? answered : unanswered);
+        });
+    std::map<int, int> statuses;
+    auto worst = steady_clock::duration::zero();
+    while (steady_clock::now() < until - 500ms) {
+        const auto sent = steady_clock::now();
+        ++statuses[statusOf(server, post)];
+        worst = std::max(worst, steady_clock::now() - sent);
+        std::this_thread::sleep_for(20ms);
+    }
+    peers.clear();
+    EXPECT_EQ(statuses.size(), 1U) << statuses[200] << " answered, " << statuses[503] << " refused";
+    EXPECT_GT(statuses[200], 100);
+    EXPECT_LT(worst, 250ms);
+    EXPECT_GT(answered, 1000) << unanswered << " unanswered";
 }
 
 } // namespace
