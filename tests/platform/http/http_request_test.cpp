@@ -301,15 +301,21 @@ TEST_F(Http, EveryTransferEndsWithinItsDeadline) {
     } cases[] = {
         {"a server that never answers", silent.url() + "/", 1s},
         {"a TLS handshake that never ends", tlsToSilence + "/", 1s},
-        {"a body that drips", dripping.url() + "/", 2s},
+        {"a body that drips", dripping.url() + "/", 2s}, // a head has none
+    };
+    const std::pair<const char*, std::function<HttpRequest::Ptr(const QString&)>> methods[] = {
+        {"GET", [](const QString& url) { return HttpRequest::get(url, Roomy); }},
+        {"HEAD", [](const QString& url) { return HttpRequest::head(url); }},
+        {"POST", [](const QString& url) { return HttpRequest::post(url, Form(), Roomy); }},
     };
     for (const auto& [name, url, deadline] : cases) {
-        for (const bool posted : {false, true}) {
-            SCOPED_TRACE(std::string(name) + (posted ? ", posted" : ", got"));
+        for (const auto& [method, send] : methods) {
+            if (url.startsWith(dripping.url()) && method == std::string("HEAD"))
+                continue;
+            SCOPED_TRACE(std::string(name) + ", " + method);
             QElapsedTimer elapsed;
             elapsed.start();
-            const auto request =
-                awaitReal(posted ? HttpRequest::post(url, Form(), Roomy) : HttpRequest::get(url, Roomy));
+            const auto request = awaitReal(send(url));
             EXPECT_EQ(request->error(), "TimeoutError");
             EXPECT_GE(elapsed.elapsed(), deadline.count() - 50);
             EXPECT_LT(elapsed.elapsed(), deadline.count() + 1000);
@@ -350,6 +356,14 @@ TEST_F(Http, ConnectionsAreKeptAndOneThatTheServerDroppedIsReplaced) {
                 EXPECT_EQ(request->error(), "") << post;
             }
             EXPECT_EQ(server.connections(), connections);
+            // A post the server dropped goes again as it was, with the same idt, which the local server answers
+            // from what it kept.
+            QByteArrayList bodies;
+            for (const RawServer::Request& request : server.requests())
+                if (bodies.isEmpty() || bodies.last() != request.body)
+                    bodies << request.body;
+            EXPECT_EQ(bodies.size(), 10);
+            EXPECT_EQ(bodies.last(), "idt=9");
         }
     }
 }
@@ -373,6 +387,7 @@ TEST_F(Http, AnHttpsAnswerIsReadFromATrustedServerAndRefusedFromAnyOther) {
     const RawServer server([](const RawServer::Request&) { return Answer{RawServer::ok("hello")}; },
                            RawServer::Transport::Tls);
 
+    HttpRequest::setTrustedCertificates({});
     const auto untrusted = awaitReal(HttpRequest::get(server.url() + "/", Roomy));
     EXPECT_EQ(untrusted->error(), "SslHandshakeFailedError");
     EXPECT_EQ(untrusted->text(), "");
