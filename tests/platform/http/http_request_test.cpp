@@ -201,13 +201,17 @@ RawServer::Script moves(RawServer::Script answer) {
 TEST_F(Http, OnlyATwoHundredWithItsWholeBodySucceeds) {
     HttpRequest::setTrustedCertificates(RawServer::certificate());
     const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    // Each line short, and all of them past the bound of a head.
+    const QByteArray manyLines =
+        QByteArray("X: " + QByteArray(60, 'x') + "\r\n").repeated(2 * HttpRequest::HeadLimit / 64);
     struct Case {
         const char* name;
         Answer answer;
         // The body of a success, for a get and for a post; null for an error.
         QByteArray got;
         QByteArray posted;
-        bool overTls = true; // the same over TLS, or an error there
+        bool overTls = true;    // the same over TLS, or an error there
+        const char* error = {}; // when it is this error that matters
     };
     const Case cases[] = {
         {"a length", {RawServer::ok("hello")}, "hello", "hello"},
@@ -230,7 +234,7 @@ TEST_F(Http, OnlyATwoHundredWithItsWholeBodySucceeds) {
          {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"},
          {},
          {}},
-        {"an endless head", {"HTTP/1.1 200 OK\r\nX: " + QByteArray(HttpRequest::HeadLimit, 'x') + "\r\n\r\n"}, {}, {}},
+        {"a head of many lines", {"HTTP/1.1 200 OK\r\n" + manyLines + "\r\n"}, {}, {}, true, HttpRequest::TooLarge},
     };
     const Case* current = nullptr;
     const auto script = moves([&](const RawServer::Request&) { return current->answer; });
@@ -249,6 +253,8 @@ TEST_F(Http, OnlyATwoHundredWithItsWholeBodySucceeds) {
                                              : posted                 ? tried.posted
                                                                       : tried.got;
                 EXPECT_EQ(request->error().isEmpty(), !expected.isNull()) << request->error().toStdString();
+                if (tried.error)
+                    EXPECT_EQ(request->error(), tried.error);
                 if (!expected.isNull())
                     EXPECT_EQ(request->bytes(), expected);
             }
