@@ -29,6 +29,9 @@ void measureServerUnderAttack(Bench& bench);
 // The same costs once every player has played a week of duels, and that of a ranking.
 void measureServerWithHistory(Bench& bench);
 
+// The game's posts through a relay that makes the link slow, to a server that keeps connections, unlike the local one.
+void measureSlowLink(Bench& bench);
+
 // Each from the lobby and back to it.
 void measureSceneChanges(Bench& bench, Session& session);
 void measureQuiz(Bench& bench, Session& session);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::pair<const char*, void (*)(Bench&)> inOwnProcesses[] = {
     {"start", measureStartUp}, {"idle", measureIdleLobby},           {"growth", measureMemoryGrowth},
-    {"server", measureServer}, {"server", measureServerUnderAttack},
+    {"server", measureServer}, {"server", measureServerUnderAttack}, {"link", measureSlowLink},
 };
 
 // Scene changes come first, while every scene is still new to the process.
@@ -57,8 +57,8 @@ int main(int argc, char* argv[]) {
         {"processor-time", "Count the processor time of the main thread instead of the time that passes."},
         {"verbose", "List every scene change and every slow frame."},
     });
-    parser.addPositionalArgument("measures",
-                                 "Some of start, idle, growth, server, scenes, quiz, sound, lists; all by default.");
+    parser.addPositionalArgument(
+        "measures", "Some of start, idle, growth, server, link, scenes, quiz, sound, lists; all by default.");
     parser.process(application);
 
     try {

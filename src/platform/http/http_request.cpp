@@ -1,36 +1,42 @@
 #include "platform/http/http_request.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QSslSocket>
 #include <QTimer>
 
-#include <array>
+#include <curl/curl.h>
 
 namespace {
 
-// What the socket takes from the system before the game has read it. Past it, the system holds the rest and the
-// sender waits: it is this bound that keeps a sender faster than the game from filling memory anywhere.
-constexpr qint64 SocketBuffer = 64 << 10;
 constexpr int MostRedirects = 5;
 
 std::vector<std::weak_ptr<HttpRequest>> newTransfers;
+HttpRequest::Deadlines deadlines;
+QByteArray trustedCertificates;
 
-QString errorName(QAbstractSocket::SocketError error) {
-    switch (error) {
-    case QAbstractSocket::ConnectionRefusedError:
+QString errorName(CURLcode code) {
+    switch (code) {
+    case CURLE_COULDNT_CONNECT:
         return "ConnectionRefusedError";
-    case QAbstractSocket::RemoteHostClosedError:
-        return "RemoteHostClosedError";
-    case QAbstractSocket::HostNotFoundError:
+    case CURLE_COULDNT_RESOLVE_HOST:
         return "HostNotFoundError";
-    case QAbstractSocket::SocketTimeoutError:
+    case CURLE_OPERATION_TIMEDOUT:
         return "TimeoutError";
-    case QAbstractSocket::SslHandshakeFailedError:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
         return "SslHandshakeFailedError";
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return "ProtocolUnknownError";
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return "RemoteHostClosedError";
+    case CURLE_FILESIZE_EXCEEDED:
+        return HttpRequest::TooLarge;
     default:
-        return "UnknownNetworkError";
+        return "ProtocolFailure";
     }
 }
 
@@ -39,11 +45,25 @@ bool isFetched(const QUrl& url) {
     return (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
 }
 
+bool sameOrigin(const QUrl& one, const QUrl& other) {
+    const auto port = [](const QUrl& url) { return url.port(url.scheme() == "https" ? 443 : 80); };
+    return one.scheme() == other.scheme() && one.host() == other.host() && port(one) == port(other);
+}
+
+bool isRedirect(int status) {
+    return (status >= 301 && status <= 303) || status == 307 || status == 308;
+}
+
 // A header line holds no line break, whatever a value brought.
 QByteArray headerLine(const QString& name, const QString& value) {
     QByteArray line = name.toUtf8() + ": " + value.toUtf8();
     line.replace('\r', ' ').replace('\n', ' ');
-    return line + "\r\n";
+    return line;
+}
+
+curl_header* responseHeader(CURL* easy, const char* name) {
+    curl_header* header = nullptr;
+    return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &header) == CURLHE_OK ? header : nullptr;
 }
 
 } // namespace
@@ -89,119 +109,162 @@ HttpRequest::~HttpRequest() {
     abort();
 }
 
+void HttpRequest::setDeadlines(const Deadlines& given) {
+    deadlines = given;
+}
+
+void HttpRequest::setTrustedCertificates(const QByteArray& pem) {
+    trustedCertificates = pem;
+}
+
 void HttpRequest::open() {
-    const QUrl& url = _outgoing.url;
-    if (!isFetched(url))
+    if (!isFetched(_outgoing.url))
         return fail("ProtocolUnknownError");
-    const bool secure = url.scheme() == "https";
-    // Whatever is still open when the game ends goes with it.
-    QObject* application = QCoreApplication::instance();
-    QTcpSocket* socket = secure ? new QSslSocket(application) : new QTcpSocket(application);
-    _socket = socket;
-    _reader.emplace(_maxBytes, _outgoing.method == "HEAD");
-    socket->setReadBufferSize(SocketBuffer);
-    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this] { receive(); });
-    QObject::connect(socket, &QTcpSocket::disconnected, socket, [this] { closed(); });
-    QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [this](QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::RemoteHostClosedError)
-            closed();
-        else
-            fail(errorName(error));
-    });
-    if (auto* tls = qobject_cast<QSslSocket*>(socket)) {
-        QObject::connect(tls, &QSslSocket::encrypted, tls, [this] { send(); });
-        tls->connectToHostEncrypted(url.host(), quint16(url.port(443)));
-    } else {
-        QObject::connect(socket, &QTcpSocket::connected, socket, [this] { send(); });
-        socket->connectToHost(url.host(), quint16(url.port(80)));
+    _easy = curl_easy_init();
+    if (!_easy)
+        return fail("UnknownNetworkError");
+    curl_easy_setopt(_easy, CURLOPT_SHARE, CurlLoop::share());
+    curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(_easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+    // The game talks to its servers directly, whatever the environment names as a proxy.
+    curl_easy_setopt(_easy, CURLOPT_PROXY, "");
+    // Redirects are followed here, one by one, so that the game's headers stay with the origin it addressed.
+    curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &HttpRequest::receiveHead);
+    curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &HttpRequest::receiveBody);
+    curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+    // An announced length past the bound fails before any of the body is read.
+    if (_maxBytes > 0)
+        curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(_maxBytes));
+    curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT_MS, long(deadlines.connect.count()));
+    curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, long(deadlines.stall.count()));
+    curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, long(deadlines.whole.count()));
+    if (!trustedCertificates.isEmpty()) {
+        curl_blob authorities{trustedCertificates.data(), std::size_t(trustedCertificates.size()), CURL_BLOB_COPY};
+        curl_easy_setopt(_easy, CURLOPT_CAINFO_BLOB, &authorities);
     }
+    if (_outgoing.method == "HEAD") {
+        curl_easy_setopt(_easy, CURLOPT_NOBODY, 1L);
+    } else if (_outgoing.method == "POST") {
+        curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(_outgoing.body.size()));
+        curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, _outgoing.body.constData());
+    }
+    hop(_outgoing.url);
 }
 
-void HttpRequest::send() {
-    const QUrl& url = _outgoing.url;
-    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
-    if (target.isEmpty())
-        target = "/";
-    if (url.hasQuery())
-        target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
-    const QByteArray host = url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toLatin1();
-
-    QByteArray message = _outgoing.method + ' ' + target + " HTTP/1.1\r\nHost: " + host +
-                         "\r\nConnection: close\r\nAccept-Encoding: identity\r\n";
-    for (auto header = _outgoing.headers.begin(); header != _outgoing.headers.end(); ++header)
-        message += headerLine(header.key(), header.value());
+void HttpRequest::hop(const QUrl& url) {
+    _at = url;
+    _headBytes = 0;
+    _reason.clear();
+    _bytes.clear();
+    // No "Expect": a larger post would otherwise wait a second for an interim answer.
+    curl_slist* headers = curl_slist_append(nullptr, "Accept-Encoding: identity");
+    headers = curl_slist_append(headers, "Expect:");
     if (_outgoing.method == "POST")
-        message += "Content-Type: " + _outgoing.contentType +
-                   "\r\nContent-Length: " + QByteArray::number(_outgoing.body.size()) + "\r\n";
-    message += "\r\n" + _outgoing.body;
-    _socket->write(message);
+        headers = curl_slist_append(headers, ("Content-Type: " + _outgoing.contentType).constData());
+    if (sameOrigin(url, _outgoing.url))
+        for (auto header = _outgoing.headers.begin(); header != _outgoing.headers.end(); ++header)
+            headers = curl_slist_append(headers, headerLine(header.key(), header.value()).constData());
+    curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, headers);
+    curl_slist_free_all(std::exchange(_sentHeaders, headers));
+    curl_easy_setopt(_easy, CURLOPT_URL, url.toEncoded().constData());
+    CurlLoop::add(_easy, [this](int code) { ended(code); });
 }
 
-void HttpRequest::receive() {
-    // Transfers are read one after the other on this thread, so one piece serves them all.
-    static std::array<char, SocketBuffer> piece;
-    while (_socket && !_done && _socket->bytesAvailable() > 0) {
-        const qint64 read = _socket->read(piece.data(), piece.size());
-        if (read <= 0)
-            return;
-        switch (_reader->read(QByteArrayView(piece.data(), read))) {
-        case ResponseReader::State::Reading:
-            break;
-        case ResponseReader::State::Done:
-            return collect();
-        case ResponseReader::State::TooLarge:
-            return fail(TooLarge);
-        case ResponseReader::State::Malformed:
-        case ResponseReader::State::CutShort:
-            return fail("ProtocolFailure");
-        }
+std::size_t HttpRequest::receiveHead(char* data, std::size_t, std::size_t size, void* self) {
+    auto* request = static_cast<HttpRequest*>(self);
+    request->_headBytes += qint64(size);
+    if (request->_headBytes > HeadLimit) {
+        request->_refusal = TooLarge;
+        return 0;
     }
+    const QByteArrayView line(data, qsizetype(size));
+    if (line.startsWith("HTTP/")) {
+        // Each answer's own, interim ones included; the reason phrase may be missing.
+        const QByteArray statusLine = line.trimmed().toByteArray();
+        const qsizetype code = statusLine.indexOf(' ');
+        const qsizetype reason = code < 0 ? -1 : statusLine.indexOf(' ', code + 1);
+        request->_reason = reason < 0 ? QByteArray() : statusLine.sliced(reason + 1).trimmed();
+        request->_headBytes = qint64(size);
+    } else if (line.trimmed().isEmpty() && !request->headEnded()) {
+        return 0;
+    }
+    return size;
 }
 
-void HttpRequest::closed() {
-    receive();
-    if (!_socket || _done)
-        return;
-    if (_reader->close() == ResponseReader::State::Done)
-        collect();
-    else
-        fail(_reader->status() == 0 ? "RemoteHostClosedError" : "ProtocolFailure");
+// What neither the library nor anyone else can read one way only is refused once its head is known.
+bool HttpRequest::headEnded() {
+    long status = 0;
+    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200)
+        return true;
+    const curl_header* length = responseHeader(_easy, "Content-Length");
+    const curl_header* coding = responseHeader(_easy, "Transfer-Encoding");
+    const bool chunked = coding && QByteArray(coding->value).toLower().contains("chunked");
+    const bool bodiless = _outgoing.method == "HEAD" || status == 204 || status == 304;
+    // Over TLS, a body that ends with its connection cannot be told from one that an attacker cut.
+    if ((length && coding) || (_at.scheme() == "https" && !bodiless && !length && !chunked)) {
+        _refusal = "ProtocolFailure";
+        return false;
+    }
+    return true;
 }
 
-void HttpRequest::collect() {
-    if (redirected())
+std::size_t HttpRequest::receiveBody(char* data, std::size_t, std::size_t size, void* self) {
+    auto* request = static_cast<HttpRequest*>(self);
+    QByteArray& bytes = request->_bytes;
+    const qint64 bound = request->_maxBytes;
+    if (qint64(size) > bound - bytes.size()) {
+        request->_refusal = TooLarge;
+        return 0;
+    }
+    // Grown as a list would be, but never past the bound.
+    if (bytes.size() + qint64(size) > bytes.capacity())
+        bytes.reserve(std::min(bound, std::max(2 * bytes.capacity(), bytes.size() + qint64(size))));
+    bytes.append(data, qsizetype(size));
+    return size;
+}
+
+void HttpRequest::ended(int code) {
+    if (!_refusal.isEmpty())
+        return fail(_refusal);
+    if (code != CURLE_OK)
+        return fail(errorName(CURLcode(code)));
+    long status = 0;
+    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    if (isRedirect(int(status)) && followed())
         return;
-    _status = _reader->status();
-    const QByteArray reason = _reader->reason();
-    const QString statusText = QString::number(_status) + ' ' + (reason.isEmpty() ? "-" : QString::fromUtf8(reason));
-    for (const auto& [name, value] : _reader->headers())
-        _headers[QString::fromLatin1(name).toUpper()] = QString::fromUtf8(value);
+    collect(int(status));
+}
+
+// Downloads may be moved; a post, a move to a less safe scheme or a sixth one is not followed, and is an error.
+bool HttpRequest::followed() {
+    if (_outgoing.method == "POST" || _redirects >= MostRedirects)
+        return false;
+    char* location = nullptr;
+    curl_easy_getinfo(_easy, CURLINFO_REDIRECT_URL, &location);
+    const QUrl next = location ? QUrl::fromEncoded(location) : QUrl();
+    if (!isFetched(next) || (_at.scheme() == "https" && next.scheme() != "https"))
+        return false;
+    ++_redirects;
+    hop(next);
+    return true;
+}
+
+void HttpRequest::collect(int status) {
+    _status = status;
+    const QString statusText =
+        QString::number(_status) + ' ' + (_reason.isEmpty() ? QString("-") : QString::fromUtf8(_reason));
+    for (curl_header* header = nullptr; (header = curl_easy_nextheader(_easy, CURLH_HEADER, -1, header));)
+        _headers[QString::fromLatin1(header->name).toUpper()] = QString::fromUtf8(header->value);
     _headers["STATUS"] = "HTTP/1.1 " + statusText;
-    _bytes = _reader->takeBody();
-    if (_status >= 400)
+    if (_status < 200 || _status > 299)
         _error = statusText;
     abort();
     settle();
-}
-
-// Downloads may be moved; a post or a move to a less safe scheme is not followed.
-bool HttpRequest::redirected() {
-    const int status = _reader->status();
-    if ((status < 301 || status > 303) && status != 307 && status != 308)
-        return false;
-    if (_outgoing.method == "POST" || ++_redirects > MostRedirects)
-        return false;
-    QByteArray location;
-    for (const auto& [name, value] : _reader->headers())
-        if (name.compare("Location", Qt::CaseInsensitive) == 0)
-            location = value;
-    const QUrl next = _outgoing.url.resolved(QUrl::fromEncoded(location));
-    if (location.isEmpty() || !isFetched(next) || (_outgoing.url.scheme() == "https" && next.scheme() != "https"))
-        return false;
-    abort();
-    _outgoing.url = next;
-    open();
-    return true;
 }
 
 void HttpRequest::fail(const QString& error) {
@@ -219,18 +282,16 @@ void HttpRequest::giveUp(const QString& reason) {
 
 void HttpRequest::settle() {
     _done = true;
-    _reader.reset();
     if (_waiter)
         _waiter->quit();
 }
 
 void HttpRequest::abort() {
-    QTcpSocket* socket = std::exchange(_socket, nullptr);
-    if (!socket)
-        return;
-    QObject::disconnect(socket, nullptr, socket, nullptr);
-    socket->abort();
-    socket->deleteLater();
+    if (_easy) {
+        CurlLoop::remove(_easy);
+        curl_easy_cleanup(std::exchange(_easy, nullptr));
+    }
+    curl_slist_free_all(std::exchange(_sentHeaders, nullptr));
 }
 
 void HttpRequest::awaitNewTransfers(std::chrono::milliseconds patience) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/http/curl_loop.h"
 #include "platform/http/form.h"
-#include "platform/http/response_reader.h"
 #include "platform/time/routine.h"
 
 #include <QMap>
@@ -9,23 +9,38 @@
 #include <QUrl>
 
 #include <chrono>
-#include <optional>
 
 class QEventLoop;
-class QTcpSocket;
+struct curl_slist;
 
 using HttpHeaders = QMap<QString, QString>;
 
 // One transfer, under way from its creation and polled for completion. It is aborted when nobody holds it any more.
-// A body is read on this thread as it arrives, through a socket whose buffer is bounded, and may not grow past the
-// bound given with the request, whatever its framing: the transfer then stops at once and fails with TooLarge, so
-// that no server can make the game hold more than it expects. Each transfer has a connection of its own, closed with
-// it, and asks for no content coding, which would multiply what a few bytes can become.
+// A body is taken on this thread as it arrives and may not grow past the bound given with the request, whatever its
+// framing: the transfer then stops at once and fails with TooLarge, so that no server can make the game hold more
+// than it expects. It asks for no content coding, which would multiply what a few bytes can become.
+//
+// Only a 2xx answer with its whole body succeeds: any other status, a redirect that is not followed, a body cut short
+// or a connection reset is an error. Gets and heads follow up to five redirects, never to a less safe scheme, and the
+// headers given with the request go to the origin it addressed only. Every transfer has deadlines of its own, beside
+// whatever time-out its caller keeps, and connections and TLS sessions are kept between transfers to one server.
 class HttpRequest {
 public:
     using Ptr = std::shared_ptr<HttpRequest>;
 
     static constexpr auto TooLarge = "TooLarge";
+    // The status line, the header lines and their line ends, of one answer.
+    static constexpr qint64 HeadLimit = 64 << 10;
+
+    // Each ends the transfer with "TimeoutError".
+    struct Deadlines {
+        // To open the connection, its TLS handshake included.
+        std::chrono::milliseconds connect{10'000};
+        // With not one byte a second coming or going.
+        std::chrono::seconds stall{10};
+        // For the whole transfer, however steadily a server drips.
+        std::chrono::milliseconds whole{60'000};
+    };
 
     static Ptr get(const QString& url, qint64 maxBytes, const HttpHeaders& headers = {});
     static Ptr head(const QString& url);
@@ -55,6 +70,11 @@ public:
     // For a stepped clock: gives each transfer that has not had its chance yet this much real time to finish.
     static void awaitNewTransfers(std::chrono::milliseconds patience);
 
+    // For the transfers started from then on.
+    static void setDeadlines(const Deadlines& deadlines);
+    // Authorities in PEM trusted from then on in place of the system's, for a server of one's own.
+    static void setTrustedCertificates(const QByteArray& pem);
+
 private:
     struct Outgoing {
         QByteArray method;
@@ -67,11 +87,14 @@ private:
     static Ptr start(const QString& url, Outgoing outgoing, qint64 maxBytes);
     HttpRequest(QString url, Outgoing outgoing, qint64 maxBytes);
     void open();
-    void send();
-    void receive();
-    void closed();
-    void collect();
-    bool redirected();
+    // Sends the request to one address, the first or where a redirect leads.
+    void hop(const QUrl& url);
+    static std::size_t receiveHead(char* data, std::size_t, std::size_t size, void* request);
+    static std::size_t receiveBody(char* data, std::size_t, std::size_t size, void* request);
+    bool headEnded();
+    void ended(int code);
+    bool followed();
+    void collect(int status);
     void fail(const QString& error);
     void settle();
     void abort();
@@ -79,9 +102,14 @@ private:
     QString _url;
     Outgoing _outgoing;
     qint64 _maxBytes;
+    QUrl _at;
     int _redirects = 0;
-    QPointer<QTcpSocket> _socket;
-    std::optional<ResponseReader> _reader;
+    CurlLoop::Easy* _easy = nullptr;
+    curl_slist* _sentHeaders = nullptr;
+    // Why the transfer was stopped from one of its callbacks.
+    QString _refusal;
+    qint64 _headBytes = 0;
+    QByteArray _reason;
     QEventLoop* _waiter = nullptr;
     bool _done = false;
     QString _error;

@@ -2,6 +2,7 @@
 #include "core/storage/data_storage.h"
 #include "core/ui/popup/popup_manager.h"
 #include "model/messenger/mess_manager.h"
+#include "platform/http/http_request.h"
 #include "support/model_test.h"
 
 using testing::ElementsAre;
@@ -167,11 +168,15 @@ TEST_F(MessengerTest, ATranslationIsFetchedAndReportedOnce) {
 }
 
 TEST_F(MessengerTest, AFailedTranslationEndsWithOneCode) {
+    // Within the driver's patience for a new transfer.
+    HttpRequest::setDeadlines({.whole = std::chrono::milliseconds(500)});
     const struct {
         Reply reply;
         int code;
         const char* line;
     } cases[]{
+        // A service that never answers holds up no translation after it.
+        {Reply::silence(), 37, "receiveResponseGoogle ERREUR : TimeoutError"},
         {Reply::failure(403), 37, "receiveResponseGoogle ERREUR : "},
         {R"({"data": {"translations": [{}]}})", 38, "JSON : 381"},
         {R"({"data": {}})", 38, "JSON : 382"},

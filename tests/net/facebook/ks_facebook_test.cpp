@@ -4,6 +4,7 @@
 #include "core/storage/data_storage.h"
 #include "model/catalogue/movie.h"
 #include "model/catalogue/music.h"
+#include "platform/http/http_request.h"
 #include "platform/store/stores.h"
 #include "platform/time/clock.h"
 #include "support/online_test.h"
@@ -109,6 +110,15 @@ TEST_F(StandIn, AnEarlierLoginIsTakenUpAndAFailedProfileReported) {
     peer.expect("/graph/me", Reply::failure(500));
     start();
     EXPECT_EQ(me().getIDFB(), "77");
+    EXPECT_THAT(*usable, ElementsAre(false));
+}
+
+TEST_F(StandIn, AProfileThatNeverComesIsReportedAsFailed) {
+    // Within the driver's patience for a new transfer.
+    HttpRequest::setDeadlines({.whole = std::chrono::milliseconds(500)});
+    Stores::plain().setString("FacebookStandIn.userId", "77");
+    peer.expect("/graph/me", Reply::silence());
+    start();
     EXPECT_THAT(*usable, ElementsAre(false));
 }
 

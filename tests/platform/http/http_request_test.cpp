@@ -5,16 +5,11 @@
 #include "support/loopback_server.h"
 #include "support/memory.h"
 #include "support/paths.h"
+#include "support/raw_server.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslServer>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -38,6 +33,8 @@ const QString Awkward = "a+b %41 100% x&y=z é😀\n";
 constexpr qint64 Roomy = 1 << 20;
 
 constexpr qint64 MiB = 1 << 20;
+
+using namespace std::chrono_literals;
 
 } // namespace
 
@@ -169,65 +166,240 @@ TEST_F(Http, AnEndlessBodyOfAnyShapeStopsAtItsBoundEveryTime) {
 
 namespace {
 
-// A certificate for 127.0.0.1 made for one test, and a TLS server that answers every request with "hello".
-class TlsServer {
-public:
-    TlsServer() {
-        const QString key = _folder.filePath("key.pem");
-        const QString certificate = _folder.filePath("certificate.pem");
-        QProcess openssl;
-        openssl.start("openssl",
-                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
-                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
-        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
-            ADD_FAILURE() << "openssl made no certificate: " << openssl.readAllStandardError().toStdString();
-        QFile keyFile(key);
-        QFile certificateFile(certificate);
-        if (!keyFile.open(QIODevice::ReadOnly) || !certificateFile.open(QIODevice::ReadOnly))
-            return;
-        _certificate = QSslCertificate(&certificateFile);
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setLocalCertificate(_certificate);
-        configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
-        _server.setSslConfiguration(configuration);
-        QObject::connect(&_server, &QSslServer::pendingConnectionAvailable, &_server, [this] { answer(); });
-        EXPECT_TRUE(_server.listen(QHostAddress::LocalHost));
-    }
+using Then = RawServer::Then;
+using Answer = RawServer::Answer;
 
-    QString url() const { return QString("https://127.0.0.1:%1/").arg(_server.serverPort()); }
-    const QSslCertificate& certificate() const { return _certificate; }
+QByteArray moved(const QByteArray& location, const QByteArray& body = {}) {
+    return "HTTP/1.1 302 Found\r\n" + (location.isNull() ? QByteArray() : "Location: " + location + "\r\n") +
+           "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
 
-private:
-    void answer() {
-        while (QTcpSocket* connection = _server.nextPendingConnection())
-            QObject::connect(connection, &QTcpSocket::readyRead, connection, [connection] {
-                if (!connection->readAll().contains("\r\n\r\n"))
-                    return;
-                connection->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
-                connection->disconnectFromHost();
-            });
-    }
+// Waits in real time, as a server of the test's own moves only while the event loop runs.
+HttpRequest::Ptr awaitReal(const HttpRequest::Ptr& request, std::chrono::milliseconds patience = 20s) {
+    HttpRequest::awaitNewTransfers(patience);
+    return request;
+}
 
-    QTemporaryDir _folder;
-    QSslCertificate _certificate;
-    QSslServer _server;
-};
+RawServer::Script moves(RawServer::Script answer) {
+    return [answer](const RawServer::Request& request) -> Answer {
+        const QByteArray target = request.target();
+        if (target == "/moved")
+            return {RawServer::ok("moved")};
+        // Each hop leads to the next lower one, and the last answers.
+        if (target.startsWith("/hop/")) {
+            const int left = target.sliced(5).toInt();
+            return {left == 0 ? RawServer::ok("moved") : moved("/hop/" + QByteArray::number(left - 1))};
+        }
+        return answer(request);
+    };
+}
 
 } // namespace
 
-TEST_F(Http, AnHttpsAnswerIsReadFromATrustedServerAndRefusedFromAnyOther) {
-    TlsServer server;
-    const QSslConfiguration system = QSslConfiguration::defaultConfiguration();
+// Whatever a server says, a transfer succeeds only with a 2xx answer and its whole body, for gets and posts, over
+// TCP and TLS alike; everything else is an error that the caller's failure path handles.
+TEST_F(Http, OnlyATwoHundredWithItsWholeBodySucceeds) {
+    HttpRequest::setTrustedCertificates(RawServer::certificate());
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    // Each line short, and all of them past the bound of a head.
+    const QByteArray manyLines =
+        QByteArray("X: " + QByteArray(60, 'x') + "\r\n").repeated(2 * HttpRequest::HeadLimit / 64);
+    struct Case {
+        const char* name;
+        Answer answer;
+        // The body of a success, for a get and for a post; null for an error.
+        QByteArray got;
+        QByteArray posted;
+        bool overTls = true;    // the same over TLS, or an error there
+        const char* error = {}; // when it is this error that matters
+    };
+    const Case cases[] = {
+        {"a length", {RawServer::ok("hello")}, "hello", "hello"},
+        {"chunks", {chunked + "3\r\nhel\r\n2\r\nlo\r\n0\r\n\r\n"}, "hello", "hello"},
+        {"an interim answer first", {"HTTP/1.1 100 Continue\r\n\r\n" + RawServer::ok("hello")}, "hello", "hello"},
+        {"no content", {"HTTP/1.1 204 No Content\r\n\r\n"}, "", ""},
+        {"until the close", {"HTTP/1.1 200 OK\r\n\r\nhello", Then::Close}, "hello", "hello", false},
 
-    const auto untrusted = finish(HttpRequest::get(server.url(), Roomy));
+        {"not found", {"HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\nlost"}, {}, {}},
+        {"no reason", {"HTTP/1.1 500\r\nContent-Length: 0\r\n\r\n"}, {}, {}},
+        {"a move, whose body would pass for an answer", {moved("/moved", R"({"err_ge":0})")}, "moved", {}},
+        {"five moves", {moved("/hop/4")}, "moved", {}},
+        {"six moves", {moved("/hop/5")}, {}, {}},
+        {"a move to nowhere", {moved({})}, {}, {}},
+        {"a move to another scheme", {moved("ftp://127.0.0.1/")}, {}, {}},
+        {"short of its length", {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhello", Then::Close}, {}, {}},
+        {"without the last chunk", {chunked + "5\r\nhello\r\n", Then::Close}, {}, {}},
+        {"reset", {"HTTP/1.1 200 OK\r\n\r\nhello", Then::Reset}, {}, {}},
+        {"a length and chunks",
+         {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"},
+         {},
+         {}},
+        {"a head of many lines", {"HTTP/1.1 200 OK\r\n" + manyLines + "\r\n"}, {}, {}, true, HttpRequest::TooLarge},
+    };
+    const Case* current = nullptr;
+    const auto script = moves([&](const RawServer::Request&) { return current->answer; });
+    for (const auto transport : {RawServer::Transport::Tcp, RawServer::Transport::Tls}) {
+        const RawServer server(script, transport);
+        const bool secure = transport == RawServer::Transport::Tls;
+        for (const Case& tried : cases) {
+            current = &tried;
+            for (const bool posted : {false, true}) {
+                SCOPED_TRACE(std::string(tried.name) + (posted ? ", posted" : ", got") + (secure ? " over TLS" : ""));
+                const QString url = server.url() + "/case";
+                const auto request =
+                    awaitReal(posted ? HttpRequest::post(url, Form(), Roomy) : HttpRequest::get(url, Roomy));
+                ASSERT_TRUE(request->isDone());
+                const QByteArray& expected = secure && !tried.overTls ? QByteArray()
+                                             : posted                 ? tried.posted
+                                                                      : tried.got;
+                EXPECT_EQ(request->error().isEmpty(), !expected.isNull()) << request->error().toStdString();
+                if (tried.error)
+                    EXPECT_EQ(request->error(), tried.error);
+                if (!expected.isNull())
+                    EXPECT_EQ(request->bytes(), expected);
+            }
+        }
+    }
+}
+
+TEST_F(Http, RedirectsKeepTheGamesHeadersWithTheOriginAddressedAndNeverGoToALessSafeScheme) {
+    HttpRequest::setTrustedCertificates(RawServer::certificate());
+    const RawServer elsewhere([](const RawServer::Request&) { return Answer{RawServer::ok("elsewhere")}; });
+    const RawServer plain(moves([&](const RawServer::Request& request) {
+        return Answer{moved(request.target() == "/away" ? elsewhere.url().toUtf8() + "/" : "/moved")};
+    }));
+    const RawServer secure(moves([&](const RawServer::Request&) { return Answer{moved(plain.url().toUtf8() + "/")}; }),
+                           RawServer::Transport::Tls);
+    const HttpHeaders headers{{"X-Game", "secret"}, {"Authorization", "Bearer secret"}};
+
+    EXPECT_EQ(awaitReal(HttpRequest::get(plain.url() + "/here", Roomy, headers))->text(), "moved");
+    EXPECT_EQ(plain.requests().last().header("X-Game"), "secret") << "the same origin";
+    EXPECT_EQ(awaitReal(HttpRequest::get(plain.url() + "/away", Roomy, headers))->text(), "elsewhere");
+    EXPECT_EQ(elsewhere.requests().last().header("X-Game"), "");
+    EXPECT_EQ(elsewhere.requests().last().header("Authorization"), "");
+
+    const auto head = awaitReal(HttpRequest::head(plain.url() + "/hop/3"));
+    EXPECT_EQ(head->error(), "");
+    EXPECT_EQ(plain.requests().last().target(), "/hop/0");
+    EXPECT_TRUE(plain.requests().last().head.startsWith("HEAD "));
+
+    const qsizetype before = plain.requests().size();
+    const auto downgraded = awaitReal(HttpRequest::get(secure.url() + "/", Roomy));
+    EXPECT_EQ(downgraded->error(), "302 Found");
+    EXPECT_EQ(downgraded->status(), 302);
+    EXPECT_EQ(plain.requests().size(), before) << "nothing went to http from https";
+}
+
+// Each of its deadlines ends a transfer, whatever part of it a server holds back.
+TEST_F(Http, EveryTransferEndsWithinItsDeadline) {
+    using namespace std::chrono;
+    HttpRequest::setDeadlines({.connect = 1s, .stall = 1s, .whole = 2s});
+    const RawServer silent([](const RawServer::Request&) { return Answer{{}, Then::Hold}; });
+    const RawServer dripping([](const RawServer::Request&) {
+        return Answer{"HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n", Then::Keep, QByteArray(1000, 'x'), 20ms};
+    });
+    QString tlsToSilence = silent.url();
+    tlsToSilence.replace("http:", "https:");
+    const struct {
+        const char* name;
+        QString url;
+        milliseconds deadline;
+    } cases[] = {
+        {"a server that never answers", silent.url() + "/", 1s},
+        {"a TLS handshake that never ends", tlsToSilence + "/", 1s},
+        {"a body that drips", dripping.url() + "/", 2s}, // a head has none
+    };
+    const std::pair<const char*, std::function<HttpRequest::Ptr(const QString&)>> methods[] = {
+        {"GET", [](const QString& url) { return HttpRequest::get(url, Roomy); }},
+        {"HEAD", [](const QString& url) { return HttpRequest::head(url); }},
+        {"POST", [](const QString& url) { return HttpRequest::post(url, Form(), Roomy); }},
+    };
+    for (const auto& [name, url, deadline] : cases) {
+        for (const auto& [method, send] : methods) {
+            if (url.startsWith(dripping.url()) && method == std::string("HEAD"))
+                continue;
+            SCOPED_TRACE(std::string(name) + ", " + method);
+            QElapsedTimer elapsed;
+            elapsed.start();
+            const auto request = awaitReal(send(url));
+            EXPECT_EQ(request->error(), "TimeoutError");
+            EXPECT_GE(elapsed.elapsed(), deadline.count() - 50);
+            EXPECT_LT(elapsed.elapsed(), deadline.count() + 1000);
+        }
+    }
+}
+
+// One connection serves every transfer to a server that keeps it, and one that the server dropped in the meantime
+// costs no error: the transfer goes again on a new one.
+TEST_F(Http, ConnectionsAreKeptAndOneThatTheServerDroppedIsReplaced) {
+    HttpRequest::setTrustedCertificates(RawServer::certificate());
+    const struct {
+        const char* name;
+        RawServer::Script script;
+        int connections;
+    } cases[] = {
+        {"kept", [](const RawServer::Request&) { return Answer{RawServer::ok("hello")}; }, 1},
+        {"dropped when idle",
+         [](const RawServer::Request& request) {
+             return Answer{RawServer::ok("hello"), request.onConnection == 4 ? Then::Close : Then::Keep};
+         },
+         2},
+        {"dropped as the next request comes",
+         [](const RawServer::Request& request) {
+             return request.onConnection == 5 && request.connection == 0 ? Answer{{}, Then::Close}
+                                                                         : Answer{RawServer::ok("hello")};
+         },
+         2},
+    };
+    for (const auto& [name, script, connections] : cases) {
+        for (const auto transport : {RawServer::Transport::Tcp, RawServer::Transport::Tls}) {
+            SCOPED_TRACE(std::string(name) + (transport == RawServer::Transport::Tls ? " over TLS" : ""));
+            const RawServer server(script, transport);
+            for (int post = 0; post < 10; ++post) {
+                Form form;
+                form.addField("idt", QString::number(post));
+                const auto request = awaitReal(HttpRequest::post(server.url() + "/", form, Roomy));
+                EXPECT_EQ(request->error(), "") << post;
+            }
+            EXPECT_EQ(server.connections(), connections);
+            // A post the server dropped goes again as it was, with the same idt, which the local server answers
+            // from what it kept.
+            QByteArrayList bodies;
+            for (const RawServer::Request& request : server.requests())
+                if (bodies.isEmpty() || bodies.last() != request.body)
+                    bodies << request.body;
+            EXPECT_EQ(bodies.size(), 10);
+            EXPECT_EQ(bodies.last(), "idt=9");
+        }
+    }
+}
+
+// A larger post goes at once, without waiting for an interim answer that few servers give.
+TEST_F(Http, ALargePostGoesWithoutWaitingForLeave) {
+    const RawServer server([](const RawServer::Request& request) {
+        return Answer{RawServer::ok(QByteArray::number(request.body.size()))};
+    });
+    Form form;
+    form.addField("dde", QString(2 << 20, 'x'));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto request = awaitReal(HttpRequest::post(server.url() + "/", form, Roomy));
+    EXPECT_EQ(request->text(), QString::number((2 << 20) + 4));
+    EXPECT_EQ(server.requests().last().header("Expect"), "");
+    EXPECT_LT(elapsed.elapsed(), 500);
+}
+
+TEST_F(Http, AnHttpsAnswerIsReadFromATrustedServerAndRefusedFromAnyOther) {
+    const RawServer server([](const RawServer::Request&) { return Answer{RawServer::ok("hello")}; },
+                           RawServer::Transport::Tls);
+
+    HttpRequest::setTrustedCertificates({});
+    const auto untrusted = awaitReal(HttpRequest::get(server.url() + "/", Roomy));
     EXPECT_EQ(untrusted->error(), "SslHandshakeFailedError");
     EXPECT_EQ(untrusted->text(), "");
 
-    QSslConfiguration trusting = system;
-    trusting.addCaCertificate(server.certificate());
-    QSslConfiguration::setDefaultConfiguration(trusting);
-    const auto trusted = finish(HttpRequest::get(server.url(), Roomy));
-    QSslConfiguration::setDefaultConfiguration(system);
+    HttpRequest::setTrustedCertificates(RawServer::certificate());
+    const auto trusted = awaitReal(HttpRequest::get(server.url() + "/", Roomy));
     EXPECT_EQ(trusted->error(), "");
     EXPECT_EQ(trusted->status(), 200);
     EXPECT_EQ(trusted->text(), "hello");
