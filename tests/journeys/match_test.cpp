@@ -14,6 +14,7 @@
 #include "model/playlists/playlist_manager.h"
 #include "net/connexions.h"
 #include "net/transfer_limits.h"
+#include "platform/scene/stage.h"
 #include "promo/notices/interstitial_behaviour.h"
 #include "promo/notices/interstitial_system.h"
 #include "screens/match/quiz/milestones.h"
@@ -734,4 +735,36 @@ TEST_F(Match, UnreadableAnswersLeaveAWayOutOfTheQuizAndOfItsCountdown) {
     garbleNext("8");
     answerPopup("secondButton");
     leaveAfterTheError();
+}
+
+// A bar that has not started is not drawn at all, in the second quiz of a run as in the first.
+TEST_F(Match, EveryQuizStartsWithEmptyTimers) {
+    const auto near = [](const QColor& one, const QColor& other) {
+        return std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
+                   std::abs(one.blue() - other.blue()) <
+               48;
+    };
+    const auto goldIn = [&](int cell) {
+        const QImage shot = Stage::window()->grabWindow();
+        QQuickItem* item = driver->item("timerText", cell)->parentItem();
+        const QRect area = item->mapRectToScene(QRectF({}, item->size())).toAlignedRect() & shot.rect();
+        int gold = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                gold += near(shot.pixelColor(x, y), QColor("#C9891B"));
+        return gold;
+    };
+    loginAsGuest();
+    openPlaylists("ChooseSolo");
+    driver->tap("SelectPlaylist");
+    for (int quiz = 1; quiz <= 2; ++quiz) {
+        awaitQuestion(*driver);
+        driver->wait(0.1);
+        driver->render();
+        ASSERT_EQ(driver->count("timerText"), 5);
+        for (int cell = 1; cell < 5; ++cell)
+            EXPECT_EQ(goldIn(cell), 0) << "quiz " << quiz << ", cell " << cell + 1;
+        playTurn(*driver);
+        driver->tap("NextSoloSamePlaylist");
+    }
 }
