@@ -176,10 +176,6 @@ TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
 
     driver->tap("Next");
     driver->until("SelectPlaylist");
-    // A rematch has no way back, and nothing else closes it either: the playlist choice closes one way only.
-    for (const SeenItem& item : driver->see())
-        EXPECT_FALSE(item.button && (item.text == translate("Back") || item.text == translate("Match.Lobby")))
-            << item.name.toStdString();
     EXPECT_EQ(driver->text("SelectPlaylist"), defi().LaPlaylist->title) << "the last playlist comes first";
     inspect("playlist_rematch");
     driver->tap("SelectPlaylist");
@@ -214,6 +210,24 @@ TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
     EXPECT_EQ(driver->text("goldAmountText").toInt(), before + Settings::Gain::win);
     leaveResults(*driver);
     EXPECT_EQ(gold(), before + Settings::Gain::win);
+}
+
+// The rematch is offered, not imposed: its playlist choice has the way back, and that leads to the lobby.
+TEST_F(Match, APlayerWhoWantsNoRematchGoesBackToTheLobby) {
+    acceptChallenge();
+    playTurn(*driver);
+    for (const char* screen : {"GameWin", "GameWeekResults", "GameChoice"}) {
+        driver->tap("Next");
+        driver->until(screen);
+        driver->wait(1);
+    }
+    driver->until("SelectPlaylist");
+    inspect("playlist_rematch_back");
+    driver->tap("back");
+    driver->until("Lobby");
+    driver->wait(1);
+    EXPECT_EQ(driver->scene(), "Lobby");
+    EXPECT_TRUE(driver->shows("CreateMatch"));
 }
 
 // A guest's name and a house player's are written in the lobby's capitals in the header of the match too.
