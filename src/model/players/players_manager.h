@@ -184,6 +184,8 @@ private:
     void restoreLastPlayer();
     void forgetCredentials();
     void retourConnexionManuelleFB(bool reussi);
+    void keepJoinedAccount(int code);
+    void restoreCredentials();
 
     QString _token;
     int _notif = -1;
@@ -192,6 +194,8 @@ private:
     QString _savEmailKS;
     QString _savEmailFB;
     QString _savPass;
+    // The account that a Facebook login is tried from: when the server joins Facebook to it, it stays an account.
+    std::optional<QString> _joiningCode;
     int _matchCount = 0;
     QMap<QString, Sprite> _avatarDeja;
 };
