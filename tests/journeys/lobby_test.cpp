@@ -9,6 +9,7 @@
 #include "model/playlists/playlist.h"
 #include "model/playlists/playlist_manager.h"
 #include "net/connexions.h"
+#include "platform/scene/stage.h"
 #include "platform/time/clock.h"
 #include "support/journey_test.h"
 #include "support/match_steps.h"
@@ -91,6 +92,22 @@ TEST_F(Lobby, GreetsANewcomerAndExplainsItself) {
     EXPECT_EQ(driver->text("myMatchesNumberText"), "1 match");
     EXPECT_FALSE(driver->shows("waitingMatchesPanel"));
     EXPECT_FALSE(driver->shows("messengerButton"));
+}
+
+// The strips above the scene are dimmed with it, and a tap there closes it as well.
+TEST_F(Lobby, AHelpPanelClosesOnATapOverTheStrips) {
+    openTutorialAsGuest();
+    const QRectF canvas = Stage::canvas()->boundingRect();
+    for (const double y : {canvas.top() + 10, canvas.bottom() - 10}) {
+        if (!driver->shows("tutorial")) {
+            driver->tap("startButton");
+            driver->wait(1);
+        }
+        ASSERT_TRUE(driver->shows("tutorial"));
+        driver->tapAt({canvas.center().x(), y});
+        driver->step();
+        EXPECT_FALSE(driver->shows("tutorial")) << "a tap at y = " << y;
+    }
 }
 
 TEST_F(Lobby, ExplainsExperienceAndShowsTheRules) {
