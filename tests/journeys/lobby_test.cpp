@@ -110,6 +110,30 @@ TEST_F(Lobby, AHelpPanelClosesOnATapOverTheStrips) {
     }
 }
 
+// The count on the way back to the lobby is of the challenges that wait for me: a rematch waits for nobody.
+TEST_F(Lobby, TheWayBackCountsOnlyTheChallengesThatWait) {
+    startSlowServer();
+    registerAccount();
+    const auto badgeOn = [&](const QString& door) {
+        tapAndWait(door);
+        const QString count =
+            driver->shows("matchBadge")
+                ? driver->item("matchBadge")->property("label").value<QObject*>()->property("text").toString()
+                : QString();
+        inspect("badge_" + driver->scene());
+        tapAndWait("back");
+        driver->until("Lobby");
+        return count;
+    };
+    EXPECT_EQ(badgeOn("rankingButton"), "1");
+    driver->tap("gamePanel");
+    playTurn(*driver);
+    leaveResults(*driver);
+    ASSERT_EQ(driver->text("gameText"), translate("Row.Rematch").toUpper());
+    EXPECT_EQ(badgeOn("rankingButton"), "");
+    EXPECT_EQ(badgeOn("inboxButton"), "");
+}
+
 TEST_F(Lobby, ExplainsExperienceAndShowsTheRules) {
     speakFrench();
     loginAsGuest();

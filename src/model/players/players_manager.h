@@ -92,8 +92,9 @@ public:
     int NbJoueursSauvegardes = 0;
     PlayerList ListeJoueursSauvegardes;
 
-    // The entries of the lobby's my-turn panel: the challenges, which the setter counts, plus the saved opponents.
-    int matchCount() const;
+    // The challenges that await my move, as the lobby and the server count them. A saved opponent's row offers a
+    // rematch, which nobody waits for, so the badges leave it out.
+    int matchCount() const { return _matchCount; }
     void setMatchCount(int challenges);
     void decrementMatchCount();
 
