@@ -134,6 +134,19 @@ TEST_F(Lobby, TheWayBackCountsOnlyTheChallengesThatWait) {
     EXPECT_EQ(badgeOn("inboxButton"), "");
 }
 
+// My challenge to a player who has not played yet shows my score and says that his is still to come.
+TEST_F(Lobby, AScoreNotYetPlayedIsWaiting) {
+    startSlowServer();
+    speakFrench();
+    loginAsGuest();
+    challengeTheHouse(1);
+    ASSERT_TRUE(driver->shows("waitingMatchesPanel"));
+    const int row = driver->count("matchRow") - 1;
+    EXPECT_EQ(driver->text("opponentScore", row), translate("Waiting"));
+    EXPECT_EQ(driver->text("playerScore", row), QString::number(players().DefisEnAttente.at(0)->ScoreMoi));
+    inspect("lobby_waiting_score");
+}
+
 TEST_F(Lobby, ExplainsExperienceAndShowsTheRules) {
     speakFrench();
     loginAsGuest();
