@@ -753,11 +753,14 @@ TEST_F(Match, UnreadableAnswersLeaveAWayOutOfTheQuizAndOfItsCountdown) {
 
 // A bar that has not started is not drawn at all, in the second quiz of a run as in the first.
 TEST_F(Match, EveryQuizStartsWithEmptyTimers) {
+    // The gold of a running bar, which the theme calls goldDeep.
+    const QColor barGold("#C9891B");
     const auto near = [](const QColor& one, const QColor& other) {
         return std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
                    std::abs(one.blue() - other.blue()) <
                48;
     };
+    // The pixels of that gold in the cell as drawn.
     const auto goldIn = [&](int cell) {
         const QImage shot = Stage::window()->grabWindow();
         QQuickItem* item = driver->item("timerText", cell)->parentItem();
@@ -765,7 +768,7 @@ TEST_F(Match, EveryQuizStartsWithEmptyTimers) {
         int gold = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
-                gold += near(shot.pixelColor(x, y), QColor("#C9891B"));
+                gold += near(shot.pixelColor(x, y), barGold);
         return gold;
     };
     loginAsGuest();
@@ -778,7 +781,9 @@ TEST_F(Match, EveryQuizStartsWithEmptyTimers) {
         ASSERT_EQ(driver->count("timerText"), 5);
         for (int cell = 1; cell < 5; ++cell)
             EXPECT_EQ(goldIn(cell), 0) << "quiz " << quiz << ", cell " << cell + 1;
-        playTurn(*driver);
-        driver->tap("NextSoloSamePlaylist");
+        if (quiz == 1) {
+            playTurn(*driver);
+            driver->tap("NextSoloSamePlaylist");
+        }
     }
 }
