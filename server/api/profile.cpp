@@ -28,15 +28,15 @@ Json gold(Call& call, const Parameters& in) {
     return {{"solde", digits(call.game.players.gold(call.me.id))}};
 }
 
-// The name follows Facebook. The e-mail and birth date can be edited in the game, so they are only filled in, and
-// never with an address that another player holds.
+// The name follows Facebook, unless the player has an account of his own, whose name he chose. The e-mail and birth
+// date can be edited in the game, so they are only filled in, and never with an address that another player holds.
 Json facebookProfile(Call& call, const Parameters& in) {
     Player& me = call.me;
     const std::string initial = firstCharacters(cleanName(in.text("nom")), 1);
     const std::string name = cleanName(firstCharacters(cleanName(in.text("prenom")), longestPlayerName - 3)) +
                              (initial.empty() ? "" : ' ' + initial + '.');
     if (!me.facebookId.empty()) {
-        if (isPlayerName(name))
+        if (me.passwordHash.empty() && isPlayerName(name))
             me.name = name;
         if (me.email.empty() && isEmail(in.text("email")) && !call.game.players.holderOf(in.text("email")))
             me.email = in.text("email");

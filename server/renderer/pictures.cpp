@@ -86,12 +86,12 @@ void paintHeadwear(QPainter& p, std::size_t kind, const QColor& ink, const QColo
 
 } // namespace
 
+// One file serves every player, whatever his language, so the poster leaves the title to the screen beside it.
 QImage drawPoster(const server::Work& work, const Scheme& scheme) {
     Canvas canvas({384, 576}, scheme.shadow);
     QPainter& p = canvas.painter;
-    paintMotif(p, work.motif, scheme, {-18, 0, 420, 420});
-    fadeInto(p, {0, 320, 384, 101}, {0, 320, 0, 415}, scheme.shadow);
-    write(p, capitals(work.title.english), {28, 384, 328, 118}, {"Bebas Neue", 96, 1.5, cream});
+    paintMotif(p, work.motif, scheme, {-48, 0, 480, 480});
+    fadeInto(p, {0, 380, 384, 101}, {0, 380, 0, 475}, scheme.shadow);
     write(p, capitals(work.cast).replace(",", "  ·  "), {28, 504, 328, 18}, {"Inter", 12, 1, scheme.accent});
     write(p, capitals(work.year), {28, 528, 328, 26}, {"Bebas Neue", 22, 6, cream});
     p.setPen(QPen(scheme.accent, 1));

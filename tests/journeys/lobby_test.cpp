@@ -9,6 +9,7 @@
 #include "model/playlists/playlist.h"
 #include "model/playlists/playlist_manager.h"
 #include "net/connexions.h"
+#include "platform/scene/stage.h"
 #include "platform/time/clock.h"
 #include "support/journey_test.h"
 #include "support/match_steps.h"
@@ -91,6 +92,59 @@ TEST_F(Lobby, GreetsANewcomerAndExplainsItself) {
     EXPECT_EQ(driver->text("myMatchesNumberText"), "1 match");
     EXPECT_FALSE(driver->shows("waitingMatchesPanel"));
     EXPECT_FALSE(driver->shows("messengerButton"));
+}
+
+// The strips above the scene are dimmed with it, and a tap there closes it as well.
+TEST_F(Lobby, AHelpPanelClosesOnATapOverTheStrips) {
+    openTutorialAsGuest();
+    const QRectF canvas = Stage::canvas()->boundingRect();
+    for (const double y : {canvas.top() + 10, canvas.bottom() - 10}) {
+        if (!driver->shows("tutorial")) {
+            driver->tap("startButton");
+            driver->wait(1);
+        }
+        ASSERT_TRUE(driver->shows("tutorial"));
+        driver->tapAt({canvas.center().x(), y});
+        driver->step();
+        EXPECT_FALSE(driver->shows("tutorial")) << "a tap at y = " << y;
+    }
+}
+
+// The count on the way back to the lobby is of the challenges that wait for me: a rematch waits for nobody.
+TEST_F(Lobby, TheWayBackCountsOnlyTheChallengesThatWait) {
+    startSlowServer();
+    registerAccount();
+    const auto badgeOn = [&](const QString& door) {
+        tapAndWait(door);
+        const QString count =
+            driver->shows("matchBadge")
+                ? driver->item("matchBadge")->property("label").value<QObject*>()->property("text").toString()
+                : QString();
+        inspect("badge_" + driver->scene());
+        tapAndWait("back");
+        driver->until("Lobby");
+        return count;
+    };
+    EXPECT_EQ(badgeOn("rankingButton"), "1");
+    driver->tap("gamePanel");
+    playTurn(*driver);
+    leaveResults(*driver);
+    ASSERT_EQ(driver->text("gameText"), translate("Row.Rematch").toUpper());
+    EXPECT_EQ(badgeOn("rankingButton"), "");
+    EXPECT_EQ(badgeOn("inboxButton"), "");
+}
+
+// My challenge to a player who has not played yet shows my score and says that his is still to come.
+TEST_F(Lobby, AScoreNotYetPlayedIsWaiting) {
+    startSlowServer();
+    speakFrench();
+    loginAsGuest();
+    challengeTheHouse(1);
+    ASSERT_TRUE(driver->shows("waitingMatchesPanel"));
+    const int row = driver->count("matchRow") - 1;
+    EXPECT_EQ(driver->text("opponentScore", row), translate("Waiting"));
+    EXPECT_EQ(driver->text("playerScore", row), QString::number(players().DefisEnAttente.at(0)->ScoreMoi));
+    inspect("lobby_waiting_score");
 }
 
 TEST_F(Lobby, ExplainsExperienceAndShowsTheRules) {

@@ -14,6 +14,7 @@
 #include "model/playlists/playlist_manager.h"
 #include "net/connexions.h"
 #include "net/transfer_limits.h"
+#include "platform/scene/stage.h"
 #include "promo/notices/interstitial_behaviour.h"
 #include "promo/notices/interstitial_system.h"
 #include "screens/match/quiz/milestones.h"
@@ -175,10 +176,6 @@ TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
 
     driver->tap("Next");
     driver->until("SelectPlaylist");
-    // A rematch has no way back, and nothing else closes it either: the playlist choice closes one way only.
-    for (const SeenItem& item : driver->see())
-        EXPECT_FALSE(item.button && (item.text == translate("Back") || item.text == translate("Match.Lobby")))
-            << item.name.toStdString();
     EXPECT_EQ(driver->text("SelectPlaylist"), defi().LaPlaylist->title) << "the last playlist comes first";
     inspect("playlist_rematch");
     driver->tap("SelectPlaylist");
@@ -213,6 +210,24 @@ TEST_F(Match, AWonSecondTurnLeadsToTheWeekAndARematch) {
     EXPECT_EQ(driver->text("goldAmountText").toInt(), before + Settings::Gain::win);
     leaveResults(*driver);
     EXPECT_EQ(gold(), before + Settings::Gain::win);
+}
+
+// The rematch is offered, not imposed: its playlist choice has the way back, and that leads to the lobby.
+TEST_F(Match, APlayerWhoWantsNoRematchGoesBackToTheLobby) {
+    acceptChallenge();
+    playTurn(*driver);
+    for (const char* screen : {"GameWin", "GameWeekResults", "GameChoice"}) {
+        driver->tap("Next");
+        driver->until(screen);
+        driver->wait(1);
+    }
+    driver->until("SelectPlaylist");
+    inspect("playlist_rematch_back");
+    driver->tap("back");
+    driver->until("Lobby");
+    driver->wait(1);
+    EXPECT_EQ(driver->scene(), "Lobby");
+    EXPECT_TRUE(driver->shows("CreateMatch"));
 }
 
 // A guest's name and a house player's are written in the lobby's capitals in the header of the match too.
@@ -734,4 +749,41 @@ TEST_F(Match, UnreadableAnswersLeaveAWayOutOfTheQuizAndOfItsCountdown) {
     garbleNext("8");
     answerPopup("secondButton");
     leaveAfterTheError();
+}
+
+// A bar that has not started is not drawn at all, in the second quiz of a run as in the first.
+TEST_F(Match, EveryQuizStartsWithEmptyTimers) {
+    // The gold of a running bar, which the theme calls goldDeep.
+    const QColor barGold("#C9891B");
+    const auto near = [](const QColor& one, const QColor& other) {
+        return std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
+                   std::abs(one.blue() - other.blue()) <
+               48;
+    };
+    // The pixels of that gold in the cell as drawn.
+    const auto goldIn = [&](int cell) {
+        const QImage shot = Stage::window()->grabWindow();
+        QQuickItem* item = driver->item("timerText", cell)->parentItem();
+        const QRect area = item->mapRectToScene(QRectF({}, item->size())).toAlignedRect() & shot.rect();
+        int gold = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                gold += near(shot.pixelColor(x, y), barGold);
+        return gold;
+    };
+    loginAsGuest();
+    openPlaylists("ChooseSolo");
+    driver->tap("SelectPlaylist");
+    for (int quiz = 1; quiz <= 2; ++quiz) {
+        awaitQuestion(*driver);
+        driver->wait(0.1);
+        driver->render();
+        ASSERT_EQ(driver->count("timerText"), 5);
+        for (int cell = 1; cell < 5; ++cell)
+            EXPECT_EQ(goldIn(cell), 0) << "quiz " << quiz << ", cell " << cell + 1;
+        if (quiz == 1) {
+            playTurn(*driver);
+            driver->tap("NextSoloSamePlaylist");
+        }
+    }
 }

@@ -231,6 +231,7 @@ TEST_F(Profile, AnAccountThatSignsInWithFacebookStaysThatAccount) {
     });
     registerAccount();
     const QString code = me().Code;
+    const QString name = me().Pseudo();
     go({"settingsButton", "openSettingsProfile"});
     carried->clear();
 
@@ -250,6 +251,19 @@ TEST_F(Profile, AnAccountThatSignsInWithFacebookStaysThatAccount) {
     EXPECT_EQ(me().DisplayEmail(), "ada@example.org");
     EXPECT_TRUE(driver->showsText("ada@example.org"));
     inspect("profile_facebook_account");
+
+    // It keeps the name that its player chose, and all that an account may change.
+    EXPECT_EQ(me().Pseudo(), name);
+    EXPECT_TRUE(driver->shows("birthDateButton"));
+    go({"editProfileButton"});
+    ASSERT_EQ(driver->scene(), "EditProfile");
+    inspect("profile_facebook_account_form");
+    EXPECT_EQ(driver->text("pseudoField"), name);
+    EXPECT_TRUE(driver->shows("currentPasswordField"));
+    EXPECT_FALSE(driver->shows("emailField"));
+    driver->type("pseudoField", "Ada L");
+    expectAnswer(Saved);
+    EXPECT_EQ(me().Pseudo(), "Ada L");
 }
 
 TEST_F(Profile, AGuestWhoJoinsWithFacebookKeepsHisMatchesAndGold) {

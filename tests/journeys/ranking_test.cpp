@@ -177,3 +177,29 @@ TEST_F(Ranking, WithoutADateTheTimeIsCutToTheHalfHour) {
         EXPECT_THAT(rankingDateLine().toStdString(), testing::HasSubstr(shown));
     }
 }
+
+// The header says how often the ranking is computed as people say it, and says nothing of it when it is not known.
+TEST_F(Ranking, TheIntervalIsSaidInWords) {
+    speakFrench();
+    loginAsGuest();
+    tapAndWait("rankingButton");
+    tapAndWait("GoDebut");
+    const QString header = driver->text("dateText");
+    EXPECT_TRUE(header.endsWith("· toutes les minutes")) << header.toStdString();
+    inspect("ranking_interval");
+
+    const std::tuple<int, int, QString> intervals[] = {
+        {0, 45, "toutes les 45 minutes"},
+        {1, 0, "toutes les heures"},
+        {12, 0, "toutes les 12 heures"},
+        {1, 30, "toutes les 90 minutes"},
+        {2, 30, "toutes les 2 h 30"},
+        {0, 120, "toutes les 2 heures"},
+        {0, 0, ""},
+        {-1, 0, ""},
+    };
+    for (const auto& [hours, minutes, said] : intervals)
+        EXPECT_EQ(howOften(hours, minutes), said) << hours << " h " << minutes;
+    players().FreqClass = players().FreqClassM = 0;
+    EXPECT_FALSE(rankingDateLine().contains("·")) << rankingDateLine().toStdString();
+}

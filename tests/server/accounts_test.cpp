@@ -71,6 +71,7 @@ TEST_F(Accounts, AGuestWhoSignsInWithANewFacebookIdBecomesThatAccount) {
     const Json account = guest.logIn(facebookCredentials(server, "42"));
     EXPECT_EQ(guest.code, code);
     EXPECT_EQ(guest.gold(), "295");
+    EXPECT_EQ(guest.ask(10, {{"prenom", "Bea"}, {"nom", "Bell"}})["pseudo"], "Bea B.") << "a guest takes the name";
     EXPECT_EQ(account["rep0"]["nouveau"], "0");
     EXPECT_EQ(account["rep0"]["nb_cx"], "2");
     EXPECT_FALSE(account.contains("rep82")) << "no second welcome";
@@ -93,6 +94,7 @@ TEST_F(Accounts, AnAccountThatSignsInWithANewFacebookIdKeepsEverything) {
     EXPECT_EQ(ann.code, code);
     EXPECT_EQ(ann.gold(), "295");
     EXPECT_EQ(joined["rep0"]["email"], "ann@example.org");
+    EXPECT_EQ(ann.ask(10, {{"prenom", "Bea"}, {"nom", "Bell"}})["pseudo"], "ann") << "the name she chose stays";
     EXPECT_EQ(joined["rep0"]["nouveau"], "0");
     EXPECT_FALSE(joined.contains("rep82")) << "no welcome";
     EXPECT_EQ(Client{server}.logIn(credentials("ann", "identif")).at("rep0").at("code_j"), code) << "her password";

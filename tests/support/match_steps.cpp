@@ -48,9 +48,9 @@ void leaveResults(Driver& driver) {
             driver.wait(0.6);
         }
     }
-    // The playlist choice of a rematch has no way out but a match: the lobby is where the game starts again.
+    // The playlist choice of a rematch leads back to the lobby.
     if (driver.scene() == "GameChoice")
-        GameManager::instance()->goToScene("Lobby");
+        driver.tap("back");
     driver.until("Lobby");
     driver.wait(1);
 }

@@ -32,6 +32,8 @@ void appendEntries(const Json& file, const std::string& key, QList<SData>& list)
 PlayersManager::PlayersManager() : moi(Create({}, {}, true)) {
     restoreLastPlayer();
     _notif = DataStorage::GetInt("notif", _notif);
+    // Before the relays, so that the screens that hear them find the account as it is.
+    GameManager::cnx->OnCnxConnexion.add(this, [this](int code) { keepJoinedAccount(code); });
     for (Event<int>* relay : {&OnConnexionAutomatique, &OnConnexionManuelle})
         GameManager::cnx->OnCnxConnexion.add(this, [relay](int code) { relay->raise(code); });
 }

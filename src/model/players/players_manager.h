@@ -92,8 +92,9 @@ public:
     int NbJoueursSauvegardes = 0;
     PlayerList ListeJoueursSauvegardes;
 
-    // The entries of the lobby's my-turn panel: the challenges, which the setter counts, plus the saved opponents.
-    int matchCount() const;
+    // The challenges that await my move, as the lobby and the server count them. A saved opponent's row offers a
+    // rematch, which nobody waits for, so the badges leave it out.
+    int matchCount() const { return _matchCount; }
     void setMatchCount(int challenges);
     void decrementMatchCount();
 
@@ -184,6 +185,8 @@ private:
     void restoreLastPlayer();
     void forgetCredentials();
     void retourConnexionManuelleFB(bool reussi);
+    void keepJoinedAccount(int code);
+    void restoreCredentials();
 
     QString _token;
     int _notif = -1;
@@ -192,6 +195,8 @@ private:
     QString _savEmailKS;
     QString _savEmailFB;
     QString _savPass;
+    // The account that a Facebook login is tried from: when the server joins Facebook to it, it stays an account.
+    std::optional<QString> _joiningCode;
     int _matchCount = 0;
     QMap<QString, Sprite> _avatarDeja;
 };

@@ -20,10 +20,6 @@ PlayerPtr findFriend(const PlayerList& friends, const PlayerPtr& opponent) {
 
 } // namespace
 
-int PlayersManager::matchCount() const {
-    return int(std::min<qint64>(qint64(NbJoueursSauvegardes) + _matchCount, std::numeric_limits<int>::max()));
-}
-
 void PlayersManager::setMatchCount(int challenges) {
     _matchCount = challenges;
     OnMatchCountChanged.raise();

@@ -87,6 +87,8 @@ void PlayersManager::TentativeConnexionManuelle(const QString& email, const QStr
             return;
         _savEmailKS = moi->EmailKS();
         _savPass = moi->Pass;
+        if (moi->IsConnecteKS())
+            _joiningCode = moi->Code;
         // The address that the server gave this account must not reach the server as the Facebook user's.
         _savEmailFB = moi->EmailFB();
         moi->setEmailFB({});
@@ -105,12 +107,25 @@ void PlayersManager::TentativeConnexionManuelle(const QString& email, const QStr
 void PlayersManager::retourConnexionManuelleFB(bool reussi) {
     if (reussi)
         return;
-    moi->setEmailKS(_savEmailKS);
+    _joiningCode.reset();
     moi->setEmailFB(_savEmailFB);
+    restoreCredentials();
+    OnConnexionManuelle.raise(facebookLoginFailed);
+}
+
+// The server joins a Facebook id that it does not know to the account that signs in with it, which then keeps its
+// address and password; one that it knows leads to another player.
+void PlayersManager::keepJoinedAccount(int code) {
+    const auto joining = std::exchange(_joiningCode, std::nullopt);
+    if (code == 0 && joining == moi->Code)
+        restoreCredentials();
+}
+
+void PlayersManager::restoreCredentials() {
+    moi->setEmailKS(_savEmailKS);
     moi->Pass = _savPass;
     DataStorage::SetString("EmailKS_" + moi->Code, _savEmailKS);
     DataStorage::SetString("Pass_" + moi->Code, _savPass);
-    OnConnexionManuelle.raise(facebookLoginFailed);
 }
 
 void PlayersManager::login(const callbackType& callback) {

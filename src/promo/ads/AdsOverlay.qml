@@ -23,7 +23,7 @@ Item {
     }
 
     // Beside the strip, not in it, which would cut it at the canvas's sides.
-    Shade { anchors.fill: banner; visible: banner.visible && SceneShade.up }
+    Shade { anchors.fill: banner; visible: banner.visible && SceneShade.up; onPressed: SceneShade.press() }
 
     Deferred {
         anchors.fill: parent

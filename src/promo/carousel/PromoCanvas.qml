@@ -63,5 +63,5 @@ Item {
         }
     }
     // Beside the strip, not in it, which would cut it at the canvas's sides.
-    Shade { anchors.fill: strip; visible: strip.visible && SceneShade.up }
+    Shade { anchors.fill: strip; visible: strip.visible && SceneShade.up; onPressed: SceneShade.press() }
 }

@@ -47,11 +47,11 @@ TEST_F(PlayersManagerTest, CancellingAnEntryUpdatesTheLobbyBeforeTheServerAnswer
     peer.expect("16", {}, 2);
 
     his->Annuler();
-    EXPECT_EQ(players().matchCount(), 5);
+    EXPECT_EQ(players().matchCount(), 2) << "the saved opponents wait for nobody";
     exchange();
     mine->Annuler();
 
-    EXPECT_EQ(players().matchCount(), 4);
+    EXPECT_EQ(players().matchCount(), 1);
     EXPECT_EQ(players().lobbyOpponents().size(), 1);
     EXPECT_THAT(removed, ElementsAre(his, mine));
     EXPECT_TRUE(bob->InvitableFriend);

@@ -6,6 +6,9 @@ import Leitmotif
 Item {
     property alias color: veil.color
 
+    // A press anywhere on it.
+    signal pressed()
+
     anchors.fill: parent
 
     Rectangle {
@@ -13,5 +16,5 @@ Item {
         anchors { fill: parent; leftMargin: -Viewport.sideRoom; rightMargin: -Viewport.sideRoom }
         color: Theme.shade
     }
-    MouseArea { anchors.fill: veil; onWheel: wheel => wheel.accepted = true }
+    MouseArea { anchors.fill: veil; onPressed: parent.pressed(); onWheel: wheel => wheel.accepted = true }
 }

@@ -7,4 +7,12 @@ QtObject {
     // The one that is up, if any: a scene that goes leaves the next one's alone.
     property Item shade: null
     readonly property bool up: shade !== null && shade.visible
+
+    // A press on a strip's shade, for the scene's shade to take as its own: the strip lies over it.
+    signal stripPressed()
+
+    function press() {
+        if (up)
+            stripPressed()
+    }
 }

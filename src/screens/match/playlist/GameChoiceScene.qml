@@ -5,6 +5,8 @@ GamePage {
     id: page
 
     titleKey: "GameChoice.Title"
+    goesBack: false
+    onBackClicked: script.GoBack()
     actions: TutorialButton { id: help }
     overlay: Tutorial {
         startButton: help
@@ -17,12 +19,12 @@ GamePage {
     }
 
     GameChoiceScript {
+        id: script
         tabs: [favorites, series, movies]
         content: panel
         scrollerController: playlists
         scroller: list
         favoriteTextPanel: noFavorite
-        back: page.backButton
         tutoChoose: chooseTip
         tutoHeart: heartTip
     }

@@ -38,8 +38,6 @@ void GameChoiceScript::onDisable() {
 }
 
 void GameChoiceScript::start() {
-    // A rematch has nowhere to go back to.
-    back->setVisible(MatchManager::instance()->NouvelleCreationDefi);
     hideForRequest(content);
     if (PlaylistManager::instance()->reload)
         reloadPlaylists();
@@ -47,6 +45,14 @@ void GameChoiceScript::start() {
         askLastPlaylist(*opponent);
     else
         setup();
+}
+
+// A rematch came from the end of a duel, which is over: the player who wants none goes to the lobby.
+void GameChoiceScript::GoBack() {
+    if (MatchManager::instance()->NouvelleCreationDefi)
+        GameManager::instance()->GoBack();
+    else
+        GameManager::instance()->goToScene("Lobby");
 }
 
 void GameChoiceScript::reloadPlaylists() {

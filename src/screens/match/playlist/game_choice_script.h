@@ -16,7 +16,6 @@ class GameChoiceScript : public Component {
     SCENE_REF(PlaylistsScrollerController, scrollerController)
     SCENE_REF(QQuickItem, scroller)
     SCENE_REF(QQuickItem, favoriteTextPanel)
-    SCENE_REF(QQuickItem, back)
     SCENE_REF(QQuickItem, tutoChoose)
     SCENE_REF(QQuickItem, tutoHeart)
 
@@ -26,6 +25,9 @@ public:
 
     // The tab of the next visit only.
     static inline Tab selectTab = DEFAULT_TAB;
+
+    // Back where the choice was opened from, or to the lobby from a rematch.
+    Q_INVOKABLE void GoBack();
 
 protected:
     void onEnable() override;

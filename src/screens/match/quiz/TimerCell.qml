@@ -28,18 +28,14 @@ AnimatorItem {
         borderWidth: 2 * cell.growth
         borderColor: Theme.goldDeep
     }
-    Item {
+    // Grown rather than uncovered: a clip of no width, or of less than a pixel, does not always hide what it holds.
+    Panel {
         y: track.y
         width: track.width * bar.progress
         height: track.height
-        clip: true
-
-        Panel {
-            width: track.width
-            height: track.height
-            radius: track.radius
-            color: cell.marked ? behaviour.color : Theme.goldDeep
-        }
+        visible: width > 0
+        radius: track.radius
+        color: cell.marked ? behaviour.color : Theme.goldDeep
     }
     Heading {
         id: caption

@@ -14,9 +14,10 @@ void MatchPanelBehaviour::applyMatchSkin(const MatchPanelSkin& skin) {
     gameText->setColor(skin.gameTextColor);
 }
 
+// An opponent who has not played yet has no score: the row says so, as the results do.
 void MatchPanelBehaviour::showScores(int mine, int his) {
     playerScore->setText(QString::number(std::max(0, mine)));
-    opponentScore->setText(QString::number(std::max(0, his)));
+    opponentScore->setText(his < 0 ? translate("Waiting") : QString::number(his));
 }
 
 void MatchPanelBehaviour::showPlaylist(const PlaylistPtr& playlist) {

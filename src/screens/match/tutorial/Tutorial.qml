@@ -21,9 +21,17 @@ Item {
         objectName: "tutorial"
         visible: false
         onVisibleChanged: if (visible) SceneShade.shade = shade
+        onPressed: script.Dismiss()
         Component.onDestruction: if (SceneShade.shade === shade) SceneShade.shade = null
 
-        MouseArea { anchors.fill: parent; onPressed: script.Dismiss() }
+        Connections {
+            target: SceneShade
+            function onStripPressed() {
+                if (SceneShade.shade === shade)
+                    shade.pressed()
+            }
+        }
+
         Card {
             id: card
 

@@ -44,8 +44,9 @@ void EditProfileScript::onDisable() {
 }
 
 void EditProfileScript::start() {
-    _loggedFacebook = GameManager::playersManager->IsLoggedFacebook();
     _loggedAccount = me().IsConnecteKS();
+    // An account that has linked Facebook keeps the form of an account.
+    _loggedFacebook = !_loggedAccount && GameManager::playersManager->IsLoggedFacebook();
     layOut();
     fill();
 }
@@ -56,7 +57,7 @@ void EditProfileScript::layOut() {
     passwordFieldsPanel->setVisible(_loggedAccount);
     emailField->setInteractable(me().DisplayEmail().isEmpty());
     for (InputField* field : {birthDateDayField, birthDateMonthField, birthDateYearField})
-        field->setInteractable(!me().DateNaissFB());
+        field->setInteractable(_loggedAccount || !me().DateNaissFB());
     orderDateFields();
 }
 

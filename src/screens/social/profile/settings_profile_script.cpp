@@ -31,6 +31,8 @@ void SettingsProfileScript::start() {
 void SettingsProfileScript::setButtons() {
     const bool partnerEdition = Settings::segmentId() == "velmora";
     const bool facebook = GameManager::playersManager->IsLoggedFacebook();
+    // An account that has linked Facebook is still an account: its name, password and birth date are its own.
+    const bool facebookOnly = facebook && !GameManager::playersManager->moi->IsConnecteKS();
     const bool logged = isLogged();
     popupFBText->setVisible(partnerEdition);
     facebookPanel->setVisible(!facebook);
@@ -38,8 +40,8 @@ void SettingsProfileScript::setButtons() {
     loginVelmoraAccountButton->setVisible(!logged && partnerEdition);
     logoutButton->setVisible(logged);
 
-    const bool lacksDate = !facebook && !GameManager::playersManager->moi->DateNaiss();
-    editProfileButton->setVisible(!facebook);
+    const bool lacksDate = !facebookOnly && !GameManager::playersManager->moi->DateNaiss();
+    editProfileButton->setVisible(!facebookOnly);
     editProfileButton->setInteractable(logged);
     birthDateButton->setVisible(lacksDate);
     birthDateButton->setInteractable(logged);

@@ -55,13 +55,28 @@ Sprite avatarOf(const PlayerPtr& player) {
     return player->getAvatarSprite() ? player->getAvatarSprite() : sharedSprite(&ResourcesManager::avatarAnonyme);
 }
 
+QString howOften(int hours, int minutes) {
+    const qint64 total = std::max<qint64>(0, hours) * 60 + std::max(0, minutes);
+    const auto counted = [](const QString& key, qint64 count) {
+        return translate(key + (count == 1 ? ".Singulier" : ".Pluriel")).replace("{n}", QString::number(count));
+    };
+    // Under two hours, an hour and a half is said in minutes.
+    if (total % 60 == 0)
+        return total == 0 ? QString() : counted("Ranking.Every.Hour", total / 60);
+    if (total < 120)
+        return counted("Ranking.Every.Minute", total);
+    return translate("Ranking.Every.HourMinute")
+        .replace("{h}", QString::number(total / 60))
+        .replace("{m}", QString::number(total % 60));
+}
+
 QString rankingDateLine() {
     const PlayersManager& players = *GameManager::playersManager;
     const QDateTime date = players.DateClass.value_or(Clock::utcNow());
     const QString time = Culture::format(date, Culture::shortTimeFormat);
-    return translate("updtRanking")
+    const QString every = howOften(players.FreqClass, players.FreqClassM);
+    return translate(every.isEmpty() ? "Ranking.Updated" : "updtRanking")
         .replace("{d}", Culture::format(date, Culture::dateFormat))
         .replace("{h}", players.DateClass ? time : cutToHalfHour(time))
-        .replace("{nbH}", QString::number(players.FreqClass))
-        .replace("{nbM}", QString::number(players.FreqClassM));
+        .replace("{every}", every);
 }

@@ -16,5 +16,7 @@ bool canBeChallenged(const PlayerPtr& player);
 // The anonymous picture while he has none.
 Sprite avatarOf(const PlayerPtr& player);
 
+// How often the ranking is computed, in words; empty when the server gives no interval.
+QString howOften(int hours, int minutes);
 // When the ranking was computed, and how often that happens.
 QString rankingDateLine();
