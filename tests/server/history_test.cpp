@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,12 +16,19 @@ constexpr PlayerId me = 1, ann = 2, bob = 3, cid = 4;
 // Others are numbered from here up.
 constexpr PlayerId firstOther = 100;
 
+// In a folder of the process's own, which goes with it: runs of the same test at once never share a file.
 std::filesystem::path freshFile() {
-    const std::filesystem::path file =
-        std::filesystem::path(testing::TempDir()) /
-        (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".sqlite");
-    std::filesystem::remove(file);
-    return file;
+    static const struct Folder {
+        Folder() {
+            std::string pattern = std::filesystem::temp_directory_path() / "leitmotif-history-XXXXXX";
+            if (!mkdtemp(pattern.data()))
+                throw std::runtime_error("cannot make a temporary folder");
+            path = pattern;
+        }
+        ~Folder() { std::filesystem::remove_all(path); }
+        std::filesystem::path path;
+    } folder;
+    return folder.path / (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".sqlite");
 }
 
 std::int64_t stepsOf(const Database& database, const std::function<void()>& query) {
