@@ -49,7 +49,9 @@ CREATE INDEX IF NOT EXISTS matches_by_stage ON matches (stage);
 CREATE INDEX IF NOT EXISTS matches_by_challenger ON matches (challenger, stage, changed_at);
 CREATE INDEX IF NOT EXISTS matches_by_opponent ON matches (opponent, stage, changed_at);
 CREATE INDEX IF NOT EXISTS matches_by_outcome ON matches (stage, category, changed_at);
-CREATE INDEX IF NOT EXISTS matches_by_pair ON matches (challenger, opponent);
+-- Two players' duels of a period.
+DROP INDEX IF EXISTS matches_by_pair;
+CREATE INDEX IF NOT EXISTS matches_between ON matches (challenger, opponent, stage, changed_at);
 CREATE TABLE IF NOT EXISTS turns (
     match   INTEGER NOT NULL,
     player  INTEGER NOT NULL,

@@ -1,3 +1,4 @@
+#include "server/game/matches.h"
 #include "server/game/messenger.h"
 #include "server/game/standings.h"
 
@@ -70,6 +71,19 @@ protected:
         _othersDuels += count;
     }
 
+    // Finished duels of that player with others, in the current period.
+    void addDuelsOf(PlayerId player, std::int64_t count) {
+        const std::int64_t first = 1000 + _othersDuels;
+        database.run("WITH RECURSIVE n(i) AS (SELECT ?1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 + ?2 - 1) "
+                     "INSERT INTO matches SELECT i, iif(i % 2, ?3, ?4 + i % 500), iif(i % 2, ?4 + i % 500, ?3), 'p', "
+                     "0, '[]', 2, ?5 - i, 0 FROM n",
+                     {first, count, player, firstOther, now()});
+        database.run("INSERT INTO turns SELECT id, challenger, '[]', id % 6 * 1800, 0 FROM matches WHERE id >= ?1 "
+                     "UNION ALL SELECT id, opponent, '[]', id % 4 * 1800, 0 FROM matches WHERE id >= ?1",
+                     {first});
+        _othersDuels += count;
+    }
+
     std::int64_t cost(const std::function<void()>& query) { return stepsOf(database, query); }
 
     // What each of the player's history reads costs.
@@ -108,6 +122,48 @@ TEST_F(History, ReadingAPlayersHistoryCostsTheSameHoweverMuchOthersHavePlayed) {
     addOthersDuels(5000);
     EXPECT_EQ(costs(), few);
     EXPECT_EQ(standings.lastRivals(me), (std::vector{ann, bob}));
+}
+
+// A rival's history grows with everybody whom he plays, a house player's most of all; what a result shows of the pair
+// must not.
+TEST_F(History, WhatTwoPlayersWonAgainstEachOtherCostsTheSameHoweverMuchEitherPlaysOthers) {
+    const auto wins = [&](Period period) {
+        return std::vector{standings.winsAgainst(me, ann, period), standings.winsAgainst(ann, me, period)};
+    };
+    const auto costs = [&] {
+        return std::vector{cost([&] { wins(calendar.current()); }), cost([&] { wins(calendar.previous()); })};
+    };
+    const auto few = costs();
+    addDuelsOf(ann, 5000);
+    addDuelsOf(me, 50);
+    EXPECT_EQ(costs(), few);
+    EXPECT_EQ(wins(calendar.current()), (std::vector<std::int64_t>{1, 1}));
+    EXPECT_EQ(wins(calendar.previous()), (std::vector<std::int64_t>{1, 0}));
+}
+
+// What the game shows of another player, in a result, a list of opponents or an affinity, is read from his matches
+// with the caller, or from his own rows, never from all that he has played.
+TEST_F(History, ReadingWhatIPlayedWithAnotherCostsTheSameHoweverMuchHePlaysOthers) {
+    const Catalogue catalogue{LEITMOTIF_CATALOGUE};
+    Players players{database};
+    TasteShares shares{database, catalogue};
+    std::mt19937 random;
+    Matches matches{database, catalogue, players, standings, shares, random};
+    const auto costs = [&] {
+        return std::vector{cost([&] { matches.lastPlayed(me, ann); }),
+                           cost([&] { matches.lastFinished(me, ann); }),
+                           cost([&] { matches.openBetween(me, cid); }),
+                           cost([&] { matches.openBetween(me, ann); }),
+                           cost([&] { matches.turn(matches.lastPlayed(me, ann).value(), ann); }),
+                           cost([&] { matches.experience(ann, "p"); })};
+    };
+    const auto few = costs();
+    addDuelsOf(ann, 5000);
+    addDuelsOf(cid, 5000);
+    EXPECT_EQ(costs(), few);
+    EXPECT_EQ(matches.lastPlayed(me, ann).value().id, 4);
+    EXPECT_EQ(matches.openBetween(me, cid).value().id, 5);
+    EXPECT_FALSE(matches.openBetween(me, ann));
 }
 
 // A week of the game's calendar, from Monday, and its days' hours.
