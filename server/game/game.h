@@ -6,6 +6,7 @@
 #include "server/game/standings.h"
 #include "server/game/tastes.h"
 #include "server/options.h"
+#include "server/store/replies.h"
 #include "server/store/secrets.h"
 
 #include <mutex>
@@ -17,7 +18,8 @@ struct Game {
     explicit Game(const Options& options)
         : random(options.seed), catalogue(options.catalogue), database(options.dataDir / "leitmotif.sqlite"),
           lookups(options.dataDir / "leitmotif.sqlite"), key(serverKey(options.dataDir / "server.key")),
-          calendar(options.periodLength, clock), house(*this, options.houseDelay) {}
+          calendar(options.periodLength, clock), house(*this, options.houseDelay),
+          replies(options.dataDir / "replies.sqlite") {}
 
     // The token that the Facebook stand-in gives for a user, and that a login by his Facebook id must carry. The id is
     // public, so the token is keyed.
@@ -44,6 +46,8 @@ struct Game {
     Tastes tastes{database, catalogue, tasteShares};
     Messenger messenger{database};
     House house;
+    // Needs no `mutex`: it has a lock of its own.
+    Replies replies;
 };
 
 } // namespace server

@@ -28,10 +28,9 @@ CREATE TABLE IF NOT EXISTS players (
 -- The game names a player by his code or by his Facebook id.
 CREATE INDEX IF NOT EXISTS players_by_facebook_id ON players (facebook_id);
 CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, player INTEGER NOT NULL);
--- Answers kept for a post that comes again, sealed with the post itself, as they may hold a session token.
+-- Answers kept for a post that comes again are kept in a file of their own (see Replies).
 DROP TABLE IF EXISTS answered_posts;
-CREATE TABLE IF NOT EXISTS replies (key TEXT PRIMARY KEY, sealed TEXT NOT NULL, until INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS replies_by_end ON replies (until);
+DROP TABLE IF EXISTS replies;
 
 CREATE TABLE IF NOT EXISTS matches (
     id         INTEGER PRIMARY KEY AUTOINCREMENT,   -- never reused: the game keeps unsent answers under it
