@@ -28,6 +28,8 @@ void measureServer(Bench& bench);
 void measureServerUnderAttack(Bench& bench);
 // The same costs once every player has played a week of duels, and that of a ranking.
 void measureServerWithHistory(Bench& bench);
+// A result against a rival with a long history, and the game's lock while a long conversation opens.
+void measureServerWithLongHistories(Bench& bench);
 
 // Each from the lobby and back to it.
 void measureSceneChanges(Bench& bench, Session& session);

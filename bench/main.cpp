@@ -9,8 +9,12 @@
 namespace {
 
 constexpr std::pair<const char*, void (*)(Bench&)> inOwnProcesses[] = {
-    {"start", measureStartUp}, {"idle", measureIdleLobby},           {"growth", measureMemoryGrowth},
-    {"server", measureServer}, {"server", measureServerUnderAttack},
+    {"start", measureStartUp},
+    {"idle", measureIdleLobby},
+    {"growth", measureMemoryGrowth},
+    {"server", measureServer},
+    {"server", measureServerWithLongHistories},
+    {"server", measureServerUnderAttack},
 };
 
 // Scene changes come first, while every scene is still new to the process.
