@@ -304,7 +304,9 @@ TEST(Conversations, TheLastMessagesOfAConversationCostTheSameHoweverLongItHasGro
     const auto costs = [&] {
         return std::vector{stepsOf(database, [&] { messenger.markRead(house.id, partner.id); }),
                            stepsOf(database, [&] { messenger.lastFrom(house.id, partner.id); }),
-                           stepsOf(database, [&] { messenger.read(partner.id, house.id, 5); })};
+                           stepsOf(database, [&] { messenger.read(partner.id, house.id, 5); }),
+                           stepsOf(database, [&] { messenger.latestIn(partner.id, house.id); }),
+                           stepsOf(database, [&] { messenger.unread(house.id, partner.id, 5); })};
     };
     // The partner forgets his copy and writes again.
     const auto writeAnew = [&] {
@@ -337,9 +339,17 @@ TEST(Conversations, TheLastMessagesOfAConversationCostTheSameHoweverLongItHasGro
     EXPECT_EQ(messenger.lastFrom(house.id, partner.id).value().text, "last") << "whatever the partner wrote since";
     EXPECT_EQ(messenger.unreadFrom(house.id, partner.id), 3);
     EXPECT_EQ(messenger.unreadFrom(house.id, other.id), 2503);
-    EXPECT_EQ(texts(house.id, partner.id, 4), (Texts{"last", "a", "b", "c"}));
+    std::vector<std::string> unread;
+    std::ranges::transform(messenger.unread(house.id, partner.id, 2), std::back_inserter(unread), &Message::text);
+    EXPECT_EQ(unread, (Texts{"b", "c"})) << "the latest of what he has not read";
+    const std::int64_t end = messenger.latestIn(house.id, partner.id);
+    messenger.send(partner, house, "later");
+    EXPECT_EQ(messenger.copy(house.id, partner.id, 2, end).back().text, "c") << "up to the end that was read";
+    EXPECT_EQ(messenger.unreadFrom(house.id, partner.id), 4) << "a copy reads nothing";
+    EXPECT_EQ(texts(house.id, partner.id, 4), (Texts{"a", "b", "c", "later"}));
     EXPECT_EQ(messenger.unreadFrom(house.id, partner.id), 0);
-    EXPECT_EQ(texts(partner.id, house.id, -1), (Texts{"1 to 2", "2 to 1", "2 to 1", "2 to 1", "last", "a", "b", "c"}))
+    EXPECT_EQ(texts(partner.id, house.id, -1),
+              (Texts{"1 to 2", "2 to 1", "2 to 1", "2 to 1", "last", "a", "b", "c", "later"}))
         << "the partner's copy since he forgot the rest";
     messenger.forget(house.id, partner.id);
     EXPECT_FALSE(messenger.lastFrom(house.id, partner.id));
