@@ -49,12 +49,12 @@ struct Call {
     // What the answer may still grow by, for a sub-request whose payload can be cut to fit, written as it is sent.
     std::size_t room = 0;
 
-    // A payload that a handler leaves to be made once the game's lock is released, from what it has read: it takes
-    // at most `room` of the answer, and the handler's own payload is dropped. Making it may read the game only through
-    // the connection that needs no lock.
+    // A payload that a handler leaves to be written once the game's lock is released, from what it has read: it
+    // takes at most `room` of the answer, and the handler's own payload is dropped. Writing it may read the game only
+    // through the connection that needs no lock.
     struct Later {
         std::size_t room;
-        std::function<Json()> make;
+        std::function<std::string()> write; // the payload as it is sent
     };
     std::optional<Later> later = std::nullopt;
 

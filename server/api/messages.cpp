@@ -16,11 +16,10 @@ constexpr std::size_t smallestMessage = 50;
 // Beside the messages: the partner's code and the translations left.
 constexpr std::size_t conversationHead = 256;
 
-Json record(const Message& message, const Player& partner) {
-    return {{"id", digits(message.id)},
-            {"exp", message.sender == partner.id ? "adv" : "moi"},
-            {"msg", message.text},
-            {"dh", formatTime(message.at)}};
+// A message as it is sent, {"id","exp","msg","dh"}, written straight away: a long conversation holds many.
+std::string recordText(const Message& message, const Player& partner) {
+    return R"({"id":")" + digits(message.id) + R"(","exp":")" + (message.sender == partner.id ? "adv" : "moi") +
+           R"(","msg":)" + sentText(message.text) + R"(,"dh":")" + formatTime(message.at) + "\"}";
 }
 
 } // namespace
@@ -34,21 +33,21 @@ Json senders(Call& call, const Parameters&) {
 
 namespace {
 
-// The latest messages that fit in `room`, in their order.
-Json latestThatFit(const std::vector<Message>& messages, const Player& partner, std::size_t room) {
-    std::vector<Json> latest;
+// The latest messages that fit in `room`, in their order, as the list is sent.
+std::string latestThatFit(const std::vector<Message>& messages, const Player& partner, std::size_t room) {
+    std::vector<std::string> latest;
     std::size_t size = 0;
     for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
-        Json made = record(*message, partner);
-        size += sentText(made).size() + 1; // and a comma
+        std::string made = recordText(*message, partner);
+        size += made.size() + 1; // and a comma
         if (size > room)
             break;
         latest.push_back(std::move(made));
     }
-    Json list = Json::array();
+    std::string list = "[";
     for (auto made = latest.rbegin(); made != latest.rend(); ++made)
-        list.push_back(std::move(*made));
-    return list;
+        list += (list.size() > 1 ? "," : "") + std::move(*made);
+    return list + ']';
 }
 
 } // namespace
@@ -73,16 +72,17 @@ Json conversation(Call& call, const Parameters& in) {
     else
         end = game.messenger.latestIn(call.me.id, partner.id);
     game.messenger.markRead(call.me.id, partner.id);
-    call.later = Call::Later{taken, [&game, brought = std::move(brought), end, reader = call.me.id, partner, most, room,
-                                     translations = call.me.translations] {
-                                 const auto read = [&] {
-                                     const std::scoped_lock lock(game.lookupMutex);
-                                     return Messenger(game.lookups).copy(reader, partner.id, most, end);
-                                 };
-                                 return Json{{"code_adv", partner.code},
-                                             {"cota_ec", digits(translations)},
-                                             {"tab_msg", latestThatFit(brought ? *brought : read(), partner, room)}};
-                             }};
+    const auto write = [&game, brought = std::move(brought), end, reader = call.me.id, partner, most, room,
+                        translations = call.me.translations] {
+        const auto read = [&] {
+            const std::scoped_lock lock(game.lookupMutex);
+            return Messenger(game.lookups).copy(reader, partner.id, most, end);
+        };
+        std::string payload = sentText(Json{{"code_adv", partner.code}, {"cota_ec", digits(translations)}});
+        payload.pop_back(); // its closing brace
+        return payload + R"(,"tab_msg":)" + latestThatFit(brought ? *brought : read(), partner, room) + '}';
+    };
+    call.later = Call::Later{taken, std::move(write)};
     return noPayload();
 }
 

@@ -123,7 +123,7 @@ Json parseBatch(const std::string& text) {
     }
 }
 
-// A payload, and the text that it is sent as; or what makes it later.
+// A payload, and the text that it is sent as; or what writes it later.
 struct Answered {
     Json payload;
     std::string text;
@@ -131,7 +131,7 @@ struct Answered {
 };
 
 // `room` is what the answer may still grow by; its payload takes `room` down by its size, or by all that it may take
-// when it is made later.
+// when it is written later.
 Answered run(Call& call, const SubRequest& request, const Json& parameters, std::size_t& room) {
     return call.game.database.atomically([&] {
         call.room = room;
@@ -163,7 +163,7 @@ std::string sentEnvelope(const Json& envelope, const std::map<std::string, std::
     return text + '}';
 }
 
-// An answer as the game's lock leaves it, with the payloads that are made later still to be made and written.
+// An answer as the game's lock leaves it, with the payloads that are written later still to be written.
 struct Unfinished {
     Json envelope{{"err_ge", 0}};
     std::map<std::string, std::string> written;
@@ -172,7 +172,7 @@ struct Unfinished {
 
     std::string finish() {
         for (auto& [key, payload] : later)
-            written[key] = sentText(payload.make());
+            written[key] = payload.write();
         return sentEnvelope(envelope, written);
     }
 };
