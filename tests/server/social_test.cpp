@@ -257,9 +257,14 @@ TEST_F(Social, ALongConversationOpenedByManyKeepsLittleAndHoldsNobodyUp) {
             Client reader{server};
             reader.madeUpInstallation = "reader-" + std::to_string(i);
             reader.logIn(credentials(i % 2 ? "ann" : "bob", "identif"));
-            const std::string partner = i % 2 ? bob.code : ann.code;
-            while (!over) {
-                reader.post({{"58", {{"code_adv", partner}, {"maj", "0"}}}});
+            // Read by the server alone: what the test would make of the answers is no part of the measure.
+            const std::string batch = Json{{"58", {{"code_adv", i % 2 ? bob.code : ann.code}, {"maj", "0"}}}}.dump();
+            httplib::Client connection(server.url());
+            for (int counter = 1; !over; ++counter) {
+                connection.Post("/serveur/serveur.php", httplib::Params{{"dde", batch},
+                                                                        {"idt", std::to_string(counter)},
+                                                                        {"token", reader.token},
+                                                                        {"idapp", reader.madeUpInstallation}});
                 ++opened;
             }
         });
