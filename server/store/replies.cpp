@@ -31,8 +31,7 @@ Replies::Replies(const std::filesystem::path& file, Bounds bounds)
     // Nothing waits for the disk: what the system has been given outlives the server, and only a post whose
     // connection the system kept open could come again.
     _database.run("PRAGMA synchronous = OFF");
-    // The journal is copied into the file, and then written again from its start, once it holds 8 MiB.
-    _database.run("PRAGMA wal_autocheckpoint = " + std::to_string((8 << 20) / pageSize));
+    _database.run("PRAGMA wal_autocheckpoint = 0"); // see copyJournal
     _bytes = _database.integer("SELECT coalesce(sum(size), 0) FROM replies");
     _writer = std::jthread([this](const std::stop_token& stop) { write(stop); });
 }
@@ -116,6 +115,20 @@ void Replies::write(const std::stop_token& stop) {
             _beingWritten = 0;
         }
         _changed.notify_all();
+        copyJournal();
+    }
+}
+
+// The journal is written again from its start only once no look-up reads what it holds, which the many look-ups of a
+// busy server would never allow: past 8 MiB it is copied whole and emptied, which waits for them a moment.
+void Replies::copyJournal() {
+    constexpr std::int64_t mostJournalBytes = 8 << 20;
+    try {
+        const auto journal = _database.run("PRAGMA wal_checkpoint(PASSIVE)");
+        if (!journal.empty() && journal[0].integer(1) * pageSize > mostJournalBytes)
+            _database.run("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const std::exception& failure) {
+        std::cerr << "answers kept for a post that comes again: " << failure.what() << std::endl;
     }
 }
 

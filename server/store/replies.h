@@ -80,6 +80,7 @@ private:
     void release(const std::string& key);
     void write(const std::stop_token& stop);
     void store(const std::deque<Waiting>& answers);
+    void copyJournal();
     // Deletes with a statement that returns the size of each row that it deletes; gives how many.
     std::int64_t forget(const std::string& sql, const Database::Values& values = {});
     void forgetBeyondBounds(const std::string& owner);
