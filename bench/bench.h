@@ -28,6 +28,8 @@ void measureServer(Bench& bench);
 void measureServerUnderAttack(Bench& bench);
 // The same costs once every player has played a week of duels, and that of a ranking.
 void measureServerWithHistory(Bench& bench);
+// A result against a rival with a long history, and the game's lock while a long conversation opens.
+void measureServerWithLongHistories(Bench& bench);
 
 // The game's posts through a relay that makes the link slow, to a server that keeps connections, unlike the local one.
 void measureSlowLink(Bench& bench);

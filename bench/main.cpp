@@ -9,8 +9,13 @@
 namespace {
 
 constexpr std::pair<const char*, void (*)(Bench&)> inOwnProcesses[] = {
-    {"start", measureStartUp}, {"idle", measureIdleLobby},           {"growth", measureMemoryGrowth},
-    {"server", measureServer}, {"server", measureServerUnderAttack}, {"link", measureSlowLink},
+    {"start", measureStartUp},
+    {"idle", measureIdleLobby},
+    {"growth", measureMemoryGrowth},
+    {"server", measureServer},
+    {"server", measureServerWithLongHistories},
+    {"server", measureServerUnderAttack},
+    {"link", measureSlowLink},
 };
 
 // Scene changes come first, while every scene is still new to the process.

@@ -2,7 +2,6 @@
 #include "server_posts.h"
 
 #include <httplib.h>
-#include <sqlite3.h>
 
 #include <QElapsedTimer>
 
@@ -19,60 +18,6 @@ namespace {
 
 constexpr int DaysOfDuels = 7;
 constexpr std::int64_t Day = 24 * 60 * 60 * 1000;
-
-// Of SQLite, only what the seeding needs.
-class Store {
-public:
-    explicit Store(const QString& file) {
-        if (sqlite3_open(file.toUtf8().constData(), &_database) != SQLITE_OK)
-            throw std::runtime_error("The bench cannot open the server's database");
-    }
-    Store(const Store&) = delete;
-    Store& operator=(const Store&) = delete;
-    ~Store() { sqlite3_close(_database); }
-
-    void run(const char* sql) {
-        if (sqlite3_exec(_database, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("The bench could not seed the server: ") + sqlite3_errmsg(_database));
-    }
-
-    // Each row as texts.
-    std::vector<std::vector<std::string>> rows(const char* sql, const std::vector<std::string>& values = {}) {
-        sqlite3_stmt* statement = prepare(sql, values);
-        std::vector<std::vector<std::string>> found;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            auto& row = found.emplace_back();
-            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-                row.emplace_back(text ? text : "");
-            }
-        }
-        sqlite3_finalize(statement);
-        return found;
-    }
-
-    void insert(const char* sql, const std::vector<std::string>& values) {
-        sqlite3_finalize(step(prepare(sql, values)));
-    }
-
-private:
-    sqlite3_stmt* prepare(const char* sql, const std::vector<std::string>& values) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(_database, sql, -1, &statement, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("The bench could not seed the server: ") + sqlite3_errmsg(_database));
-        for (int i = 0; i < int(values.size()); ++i)
-            sqlite3_bind_text(statement, i + 1, values[i].c_str(), -1, SQLITE_TRANSIENT);
-        return statement;
-    }
-
-    sqlite3_stmt* step(sqlite3_stmt* statement) {
-        if (sqlite3_step(statement) != SQLITE_DONE)
-            throw std::runtime_error(std::string("The bench could not seed the server: ") + sqlite3_errmsg(_database));
-        return statement;
-    }
-
-    sqlite3* _database = nullptr;
-};
 
 // Duels finished over the last week, as the server keeps them: two turns each, experience and the tastes that follow.
 void seedDuels(const QString& databaseFile, std::mt19937& random) {

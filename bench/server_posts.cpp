@@ -2,20 +2,73 @@
 
 #include <QElapsedTimer>
 
+#include <sqlite3.h>
+
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 namespace server_posts {
 
+Store::Store(const QString& file) {
+    if (sqlite3_open(file.toUtf8().constData(), &_database) != SQLITE_OK)
+        throw std::runtime_error("The bench cannot open the server's database");
+}
+
+Store::~Store() {
+    sqlite3_close(_database);
+}
+
+void Store::run(const char* sql) {
+    if (sqlite3_exec(_database, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("The bench could not seed the server: ") + sqlite3_errmsg(_database));
+}
+
+std::vector<std::vector<std::string>> Store::rows(const char* sql, const std::vector<std::string>& values) {
+    sqlite3_stmt* statement = prepare(sql, values);
+    std::vector<std::vector<std::string>> found;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        auto& row = found.emplace_back();
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+            row.emplace_back(text ? text : "");
+        }
+    }
+    sqlite3_finalize(statement);
+    return found;
+}
+
+void Store::insert(const char* sql, const std::vector<std::string>& values) {
+    sqlite3_finalize(step(prepare(sql, values)));
+}
+
+sqlite3_stmt* Store::prepare(const char* sql, const std::vector<std::string>& values) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(_database, sql, -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("The bench could not seed the server: ") + sqlite3_errmsg(_database));
+    for (int i = 0; i < int(values.size()); ++i)
+        sqlite3_bind_text(statement, i + 1, values[i].c_str(), -1, SQLITE_TRANSIENT);
+    return statement;
+}
+
+sqlite3_stmt* Store::step(sqlite3_stmt* statement) {
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        throw std::runtime_error(std::string("The bench could not seed the server: ") + sqlite3_errmsg(_database));
+    return statement;
+}
+
 Poster::Poster(const QString& url) : _client(url.toStdString()) {}
 
-Json Poster::post(const Json& batch) {
+httplib::Response Poster::send(const Json& batch) {
     const httplib::Params form{{"dde", batch.dump()}, {"idt", std::to_string(++_counter)}, {"token", _token}};
     const auto answer = _client.Post("/serveur/serveur.php", form);
     if (!answer || answer->status != 200)
         throw std::runtime_error("The local server did not answer a post");
-    return Json::parse(answer->body);
+    return *answer;
+}
+
+Json Poster::post(const Json& batch) {
+    return Json::parse(send(batch).body);
 }
 
 Json Poster::ask(const std::string& code, const Json& parameters) {
@@ -30,6 +83,15 @@ double Poster::time(const Json& batch) {
     timer.start();
     post(batch);
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double Poster::lockTime(const Json& batch) {
+    // "lock;dur=1.234"
+    const std::string timing = send(batch).get_header_value("Server-Timing");
+    const std::size_t duration = timing.find("lock;dur=");
+    if (duration == std::string::npos)
+        throw std::runtime_error("The local server did not say how long it held the game");
+    return std::stod(timing.substr(duration + 9));
 }
 
 void Poster::logInAsGuest() {

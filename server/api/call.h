@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <optional>
+
 namespace server {
 
 using Json = nlohmann::ordered_json;
@@ -45,6 +48,15 @@ struct Call {
     Json notice; // sent with the answer when set
     // What the answer may still grow by, for a sub-request whose payload can be cut to fit, written as it is sent.
     std::size_t room = 0;
+
+    // A payload that a handler leaves to be written once the game's lock is released, from what it has read: it
+    // takes at most `room` of the answer, and the handler's own payload is dropped. Writing it may read the game only
+    // through the connection that needs no lock.
+    struct Later {
+        std::size_t room;
+        std::function<std::string()> write; // the payload as it is sent
+    };
+    std::optional<Later> later = std::nullopt;
 
     bool loggedIn() const { return me.id != nobody; }
     std::string url(const std::string& path) const { return "http://" + host + '/' + path; }

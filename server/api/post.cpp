@@ -3,8 +3,10 @@
 #include "server/api/handlers.h"
 #include "server/store/secrets.h"
 
+#include <chrono>
 #include <iostream>
 #include <map>
+#include <utility>
 
 namespace server {
 namespace {
@@ -121,22 +123,29 @@ Json parseBatch(const std::string& text) {
     }
 }
 
-// A payload, and the text that it is sent as.
+// A payload, and the text that it is sent as; or what writes it later.
 struct Answered {
     Json payload;
     std::string text;
+    std::optional<Call::Later> later;
 };
 
-// `room` is what the answer may still grow by; its payload takes `room` down by its size.
+// `room` is what the answer may still grow by; its payload takes `room` down by its size, or by all that it may take
+// when it is written later.
 Answered run(Call& call, const SubRequest& request, const Json& parameters, std::size_t& room) {
     return call.game.database.atomically([&] {
         call.room = room;
-        Answered answered{request.handler(call, Parameters(parameters)), {}};
-        answered.text = sentText(answered.payload);
-        require(answered.text.size() <= room, Error::BadParameters);
+        call.later.reset();
+        Answered answered{request.handler(call, Parameters(parameters)), {}, std::exchange(call.later, {})};
+        if (answered.later)
+            answered.payload = nullptr;
+        else
+            answered.text = sentText(answered.payload);
+        const std::size_t taken = answered.later ? answered.later->room : answered.text.size();
+        require(taken <= room, Error::BadParameters);
         if (call.loggedIn())
             call.game.players.save(call.me);
-        room -= answered.text.size();
+        room -= taken;
         return answered;
     });
 }
@@ -154,11 +163,25 @@ std::string sentEnvelope(const Json& envelope, const std::map<std::string, std::
     return text + '}';
 }
 
-// Sub-requests run in order, and a refusal ends the batch: what follows builds on what came before. Each payload is
-// written once, when its size is weighed, unless it changes afterwards.
-std::string runBatch(Call& call, const Json& batch) {
+// An answer as the game's lock leaves it, with the payloads that are written later still to be written.
+struct Unfinished {
     Json envelope{{"err_ge", 0}};
     std::map<std::string, std::string> written;
+    std::vector<std::pair<std::string, Call::Later>> later;
+    bool loggedIn = false;
+
+    std::string finish() {
+        for (auto& [key, payload] : later)
+            written[key] = payload.write();
+        return sentEnvelope(envelope, written);
+    }
+};
+
+// Sub-requests run in order, and a refusal ends the batch: what follows builds on what came before. Each payload is
+// written once, when its size is weighed, unless it changes afterwards.
+Unfinished runBatch(Call& call, const Json& batch) {
+    Unfinished answer;
+    Json& envelope = answer.envelope;
     std::size_t room = largestAnswer;
     std::vector<std::string> unknown;
     for (const auto& [code, parameters] : batch.items()) {
@@ -168,13 +191,19 @@ std::string runBatch(Call& call, const Json& batch) {
             envelope["err" + code] = Error::UnknownRequest;
             continue;
         }
-        if (known->second.access == LoggedIn && !call.loggedIn())
-            return sentText({{"err_ge", LoginExpired}});
+        if (known->second.access == LoggedIn && !call.loggedIn()) {
+            Unfinished expired;
+            expired.envelope["err_ge"] = LoginExpired;
+            return expired;
+        }
         try {
             Answered answered = run(call, known->second, parameters, room);
             envelope["err" + code] = 0;
             envelope["rep" + code] = std::move(answered.payload);
-            written["rep" + code] = std::move(answered.text);
+            if (answered.later)
+                answer.later.emplace_back("rep" + code, std::move(*answered.later));
+            else
+                answer.written["rep" + code] = std::move(answered.text);
         } catch (const Refusal& refusal) {
             envelope["err" + code] = refusal.error;
             break;
@@ -185,11 +214,12 @@ std::string runBatch(Call& call, const Json& batch) {
     // A sign-up opts in after its login, whose payload is all that tells the game of the choice.
     if (envelope.contains("rep0") && envelope.contains("rep83")) {
         envelope["rep0"]["optin"] = call.me.optedIn ? "O" : "N";
-        written.erase("rep0");
+        answer.written.erase("rep0");
     }
     if (!call.notice.is_null())
         envelope["rep82"] = call.notice;
-    return sentEnvelope(envelope, written);
+    answer.loggedIn = call.loggedIn();
+    return answer;
 }
 
 // Without a token or an installation id, the first posts of two installations, or of two runs, look exactly alike.
@@ -200,36 +230,48 @@ bool isRepeatable(const Post& post, const Json& batch) {
            (batch.contains(loginType) && batch[loginType] == "inscrip");
 }
 
+} // namespace
+
 // An answer may hold a session token, so it is kept sealed with the post, which is not kept: only the same post can
 // read it again. A sign-up without a token or an installation id holds nothing unguessable but its password, so both
 // the look-up and the seal take the server's key too: whoever reads the folder cannot try guesses against them.
-std::string answerOnce(Game& game, const Post& post, const Json& batch) {
-    Database& database = game.database;
-    const std::string sent = keyedFingerprint(game.key, "post\n" + post.token + '\n' + post.installation + '\n' +
-                                                            post.counter + '\n' + post.batch);
-    const std::string key = fingerprint(sent);
-    database.run("DELETE FROM replies WHERE until < ?", {now()});
-    for (const std::string& sealed : database.texts("SELECT sealed FROM replies WHERE key = ?", {key}))
-        if (const auto earlier = unseal(sent, sealed))
-            return *earlier;
-
-    game.house.catchUp();
-    Call call{game, post.host, post.token, game.players.loggedInWith(post.token).value_or(Player()), {}};
-    const std::string answer = runBatch(call, batch);
-    if (call.loggedIn() && isRepeatable(post, batch))
-        database.run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?)",
-                     {key, seal(sent, answer), now() + (post.token.empty() ? tokenlessReplayWindow : replayWindow)});
-    return answer;
-}
-
-} // namespace
-
-std::string answerPost(Game& game, const Post& post) {
+//
+// Under the game's lock the batch only reads and writes the game; its answer is made, sealed and kept once the lock is
+// released, and the same post, should it come meanwhile, waits for it. The game does not send a post again when its
+// connection broke, as it does when the server stops, so a post whose work was done is not run a second time.
+PostAnswer answerPost(Game& game, const Post& post) {
     const Json batch = parseBatch(post.batch);
     if (!batch.is_object())
-        return Json{{"err_ge", UnreadablePost}}.dump();
-    const std::scoped_lock lock(game.mutex);
-    return game.database.atomically([&] { return answerOnce(game, post, batch); });
+        return {Json{{"err_ge", UnreadablePost}}.dump(), {}};
+    const std::string sent = keyedFingerprint(game.key, "post\n" + post.token + '\n' + post.installation + '\n' +
+                                                            post.counter + '\n' + post.batch);
+    Replies::Claim claim = game.replies.claim(fingerprint(sent), now());
+    if (claim.kept())
+        if (auto earlier = unseal(sent, *claim.kept()))
+            return {std::move(*earlier), {}};
+
+    Unfinished answer;
+    std::chrono::steady_clock::duration locked{};
+    {
+        const std::scoped_lock lock(game.mutex);
+        const auto start = std::chrono::steady_clock::now();
+        answer = game.database.atomically([&] {
+            game.house.catchUp();
+            Call call{game, post.host, post.token, game.players.loggedInWith(post.token).value_or(Player()), {}};
+            return runBatch(call, batch);
+        });
+        locked = std::chrono::steady_clock::now() - start;
+    }
+    std::string text = answer.finish();
+    if (answer.loggedIn && isRepeatable(post, batch)) {
+        // The installation, or before the server gave it one its session, or else the post itself.
+        const std::string& owner = !post.installation.empty() ? post.installation
+                                   : !post.token.empty()      ? post.token
+                                                              : sent;
+        claim.keep(keyedFingerprint(game.key, "owner\n" + owner), seal(sent, text), now(),
+                   now() + (post.token.empty() ? tokenlessReplayWindow : replayWindow));
+    }
+    return {std::move(text), std::chrono::duration_cast<std::chrono::microseconds>(locked)};
 }
 
 } // namespace server

@@ -2,6 +2,8 @@
 
 #include "server/game/game.h"
 
+#include <chrono>
+
 namespace server {
 
 // The form that the game posts, and the host that it addressed.
@@ -13,8 +15,13 @@ struct Post {
     std::string host;
 };
 
-// Runs the batch and returns the response envelope as JSON text. A post that comes again gets the same answer and
-// changes nothing.
-std::string answerPost(Game& game, const Post& post);
+// The response envelope as JSON text, and how long the post held the game's lock, which every other post waits for.
+struct PostAnswer {
+    std::string text;
+    std::chrono::microseconds locked;
+};
+
+// Runs the batch. A post that comes again gets the same answer and changes nothing.
+PostAnswer answerPost(Game& game, const Post& post);
 
 } // namespace server

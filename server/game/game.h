@@ -6,6 +6,8 @@
 #include "server/game/standings.h"
 #include "server/game/tastes.h"
 #include "server/options.h"
+#include "server/store/checkpoints.h"
+#include "server/store/replies.h"
 #include "server/store/secrets.h"
 
 #include <mutex>
@@ -16,8 +18,10 @@ namespace server {
 struct Game {
     explicit Game(const Options& options)
         : random(options.seed), catalogue(options.catalogue), database(options.dataDir / "leitmotif.sqlite"),
+          checkpoints(database, options.dataDir / "leitmotif.sqlite", 4 << 20),
           lookups(options.dataDir / "leitmotif.sqlite"), key(serverKey(options.dataDir / "server.key")),
-          calendar(options.periodLength, clock), house(*this, options.houseDelay) {}
+          calendar(options.periodLength, clock), house(*this, options.houseDelay),
+          replies(options.dataDir / "replies.sqlite") {}
 
     // The token that the Facebook stand-in gives for a user, and that a login by his Facebook id must carry. The id is
     // public, so the token is keyed.
@@ -30,6 +34,7 @@ struct Game {
     std::mt19937 random;
     const Catalogue catalogue;
     Database database;
+    Checkpoints checkpoints;
     // A connection of its own, for the few reads that need no `mutex`, such as the Graph stand-in's: hold
     // `lookupMutex` instead. It sees what the game has committed.
     std::mutex lookupMutex;
@@ -44,6 +49,8 @@ struct Game {
     Tastes tastes{database, catalogue, tasteShares};
     Messenger messenger{database};
     House house;
+    // Needs no `mutex`: it has a lock of its own.
+    Replies replies;
 };
 
 } // namespace server

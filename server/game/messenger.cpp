@@ -3,6 +3,7 @@
 #include "server/game/refusal.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace server {
 
@@ -15,13 +16,13 @@ void Messenger::send(const Player& sender, const Player& recipient, const std::s
 
 namespace {
 
-// The latest first. Each side of the conversation comes from the latest back along its own index, so that reading the
-// end of a long one costs as little as reading a short one.
+// The latest first, up to the id ?4. Each side of the conversation comes from the latest back along its own index, so
+// that reading the end of a long one costs as little as reading a short one.
 constexpr const char* latestMessages =
     "SELECT * FROM (SELECT id, sender, text, at, FALSE FROM messages "
-    "WHERE sender = ?1 AND recipient = ?2 AND kept_by_sender ORDER BY id DESC LIMIT ?3) "
+    "WHERE sender = ?1 AND recipient = ?2 AND kept_by_sender AND id <= ?4 ORDER BY id DESC LIMIT ?3) "
     "UNION ALL SELECT * FROM (SELECT id, sender, text, at, unread FROM messages "
-    "WHERE recipient = ?1 AND sender = ?2 AND kept_by_recipient ORDER BY id DESC LIMIT ?3) "
+    "WHERE recipient = ?1 AND sender = ?2 AND kept_by_recipient AND id <= ?4 ORDER BY id DESC LIMIT ?3) "
     "ORDER BY id DESC LIMIT ?3";
 
 std::vector<Message> messagesIn(const std::vector<Row>& rows) {
@@ -34,9 +35,32 @@ std::vector<Message> messagesIn(const std::vector<Row>& rows) {
 } // namespace
 
 std::vector<Message> Messenger::read(PlayerId reader, PlayerId partner, std::int64_t latest) {
-    std::vector<Message> messages = messagesIn(_database.run(latestMessages, {reader, partner, latest}));
-    std::ranges::reverse(messages);
+    std::vector<Message> messages = copy(reader, partner, latest, std::numeric_limits<std::int64_t>::max());
     markRead(reader, partner);
+    return messages;
+}
+
+std::vector<Message> Messenger::copy(PlayerId reader, PlayerId partner, std::int64_t latest, std::int64_t upTo) {
+    std::vector<Message> messages = messagesIn(_database.run(latestMessages, {reader, partner, latest, upTo}));
+    std::ranges::reverse(messages);
+    return messages;
+}
+
+std::int64_t Messenger::latestIn(PlayerId reader, PlayerId partner) {
+    return _database.integer(
+        "SELECT max(coalesce((SELECT max(id) FROM messages WHERE sender = ?1 AND recipient = ?2 AND kept_by_sender), "
+        "0), "
+        "coalesce((SELECT max(id) FROM messages WHERE recipient = ?1 AND sender = ?2 AND kept_by_recipient), 0))",
+        {reader, partner});
+}
+
+// A message that the reader forgets counts as read: what is unread is in his copy.
+std::vector<Message> Messenger::unread(PlayerId reader, PlayerId partner, std::int64_t latest) {
+    std::vector<Message> messages =
+        messagesIn(_database.run("SELECT id, sender, text, at, TRUE FROM messages "
+                                 "WHERE recipient = ? AND sender = ? AND unread ORDER BY id DESC LIMIT ?",
+                                 {reader, partner, latest}));
+    std::ranges::reverse(messages);
     return messages;
 }
 

@@ -30,6 +30,12 @@ public:
     // negative. Whatever the partner wrote counts as read from then on.
     std::vector<Message> read(PlayerId reader, PlayerId partner, std::int64_t latest = -1);
     void markRead(PlayerId reader, PlayerId partner);
+    // The same as read, but read of nothing, up to the message of that id.
+    std::vector<Message> copy(PlayerId reader, PlayerId partner, std::int64_t latest, std::int64_t upTo);
+    // The id of the latest message of the reader's copy, or 0.
+    std::int64_t latestIn(PlayerId reader, PlayerId partner);
+    // What the partner wrote that the reader has not read, oldest first: the latest `latest` of it.
+    std::vector<Message> unread(PlayerId reader, PlayerId partner, std::int64_t latest);
 
     // What the sender wrote last in his copy of the conversation, if anything.
     std::optional<Message> lastFrom(PlayerId sender, PlayerId recipient);

@@ -174,11 +174,15 @@ std::vector<PlayerId> Standings::lastRivals(PlayerId player) {
                               {player});
 }
 
+// Only the duels of the pair are read, from the index of the pair: either may be a house player, who duels everybody.
 std::int64_t Standings::winsAgainst(PlayerId player, PlayerId rival, Period period) {
-    for (const Rivalry& rivalry : rivalries(player, period))
-        if (rivalry.rival == rival)
-            return rivalry.wins;
-    return 0;
+    return _database.integer(
+        "SELECT count(*) FROM matches m "
+        "CROSS JOIN turns mine ON mine.match = m.id AND mine.player = ?1 "
+        "CROSS JOIN turns theirs ON theirs.match = m.id AND theirs.player = ?2 "
+        "WHERE ((m.challenger = ?1 AND m.opponent = ?2) OR (m.challenger = ?2 AND m.opponent = ?1)) "
+        "AND m.stage = 2 AND m.changed_at >= ?3 AND m.changed_at < ?4 AND mine.score > theirs.score",
+        {player, rival, period.start, period.end});
 }
 
 } // namespace server

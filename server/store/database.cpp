@@ -27,17 +27,21 @@ Row currentRow(sqlite3_stmt* statement) {
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file) : Database(file, schema) {}
+
+Database::Database(const std::filesystem::path& file, const char* tables, int pageSize)
+    : _connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
     check(status);
     sqlite3_busy_timeout(connection, 2000);
+    run("PRAGMA page_size = " + std::to_string(pageSize));
     run("PRAGMA synchronous = NORMAL");
     // What is deleted or replaced is overwritten, so that no credential lingers in free space.
     run("PRAGMA secure_delete = ON");
     run("PRAGMA journal_mode = WAL");
-    check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
+    check(sqlite3_exec(connection, tables, nullptr, nullptr, nullptr));
 }
 
 sqlite3_stmt* Database::prepared(const std::string& sql) {

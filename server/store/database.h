@@ -32,8 +32,10 @@ public:
     using Value = std::variant<std::int64_t, std::string, double>;
     using Values = std::vector<Value>;
 
-    // Creates the file and its tables when they are missing.
+    // Creates the file and the game's tables when they are missing.
     explicit Database(const std::filesystem::path& file);
+    // The same, with tables of another schema, and pages of that many bytes when it creates the file.
+    Database(const std::filesystem::path& file, const char* tables, int pageSize = 4096);
 
     std::vector<Row> run(const std::string& sql, const Values& values = {});
 
@@ -50,17 +52,29 @@ public:
     // Called whenever atomically() undoes something, for what is kept beside the database.
     void onUndo(std::function<void()> listener) { _undoListeners.push_back(std::move(listener)); }
 
-    // Runs `work`, and undoes all that it wrote if it throws. Calls may be nested.
+    // Runs `work`, and undoes all that it wrote if it throws. Calls may be nested. The outermost takes the right to
+    // write at once, waiting for it as for any lock: a transaction that has read cannot take it later, while another
+    // connection holds it, without failing at once.
     template <typename Work>
     auto atomically(Work work) {
-        run("SAVEPOINT work");
+        const bool outermost = _depth == 0;
+        run(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT work");
+        struct Nested {
+            int& depth;
+            ~Nested() { --depth; }
+        };
+        const Nested nested{++_depth};
         try {
             auto result = work();
-            run("RELEASE work");
+            run(outermost ? "COMMIT" : "RELEASE work");
             return result;
         } catch (...) {
-            run("ROLLBACK TO work");
-            run("RELEASE work");
+            if (outermost) {
+                run("ROLLBACK");
+            } else {
+                run("ROLLBACK TO work");
+                run("RELEASE work");
+            }
             for (const auto& listener : _undoListeners)
                 listener();
             throw;
@@ -77,6 +91,7 @@ private:
     std::unordered_map<std::string, Statement> _statements; // ended before the connection
     std::vector<std::function<void()>> _undoListeners;
     std::int64_t _steps = 0;
+    int _depth = 0; // of atomically()
 };
 
 } // namespace server

@@ -28,10 +28,9 @@ CREATE TABLE IF NOT EXISTS players (
 -- The game names a player by his code or by his Facebook id.
 CREATE INDEX IF NOT EXISTS players_by_facebook_id ON players (facebook_id);
 CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, player INTEGER NOT NULL);
--- Answers kept for a post that comes again, sealed with the post itself, as they may hold a session token.
+-- Answers kept for a post that comes again are kept in a file of their own (see Replies).
 DROP TABLE IF EXISTS answered_posts;
-CREATE TABLE IF NOT EXISTS replies (key TEXT PRIMARY KEY, sealed TEXT NOT NULL, until INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS replies_by_end ON replies (until);
+DROP TABLE IF EXISTS replies;
 
 CREATE TABLE IF NOT EXISTS matches (
     id         INTEGER PRIMARY KEY AUTOINCREMENT,   -- never reused: the game keeps unsent answers under it
@@ -49,7 +48,9 @@ CREATE INDEX IF NOT EXISTS matches_by_stage ON matches (stage);
 CREATE INDEX IF NOT EXISTS matches_by_challenger ON matches (challenger, stage, changed_at);
 CREATE INDEX IF NOT EXISTS matches_by_opponent ON matches (opponent, stage, changed_at);
 CREATE INDEX IF NOT EXISTS matches_by_outcome ON matches (stage, category, changed_at);
-CREATE INDEX IF NOT EXISTS matches_by_pair ON matches (challenger, opponent);
+-- Two players' duels of a period.
+DROP INDEX IF EXISTS matches_by_pair;
+CREATE INDEX IF NOT EXISTS matches_between ON matches (challenger, opponent, stage, changed_at);
 CREATE TABLE IF NOT EXISTS turns (
     match   INTEGER NOT NULL,
     player  INTEGER NOT NULL,

@@ -10,6 +10,7 @@
 #include "server/web/pages.h"
 #include "server/web/request_frame.h"
 
+#include <charconv>
 #include <iostream>
 
 namespace server {
@@ -33,7 +34,13 @@ void receivePost(Game& game, const Request& request, Response& response, const h
     httplib::detail::parse_query_text(body, form.params);
     const Post post{form.get_param_value("dde"), form.get_param_value("idt"), form.get_param_value("token"),
                     form.get_param_value("idapp"), hostOf(request)};
-    response.set_content(answerPost(game, post), "application/json");
+    const PostAnswer answer = answerPost(game, post);
+    // What every other post waits for, so that the time that each takes of it can be told from outside.
+    char locked[32];
+    const auto written = std::to_chars(std::begin(locked), std::end(locked), answer.locked.count() / 1000.0,
+                                       std::chars_format::fixed, 3);
+    response.set_header("Server-Timing", "lock;dur=" + std::string(locked, written.ptr));
+    response.set_content(answer.text, "application/json");
 }
 
 void translate(const Request& request, Response& response) {

@@ -340,7 +340,7 @@ TEST_F(Accounts, AKeptSignUpCannotBeFoundOrOpenedWithoutTheServersKey) {
     const std::string guessed = "\n\n" + std::to_string(eve.counter) + '\n' + eve.lastBatch;
 
     sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open((server.folder() / "data/replies.sqlite").c_str(), &database), SQLITE_OK);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(database, "SELECT key, sealed FROM replies", -1, &statement, nullptr);
     int kept = 0;

@@ -1,8 +1,10 @@
+#include "server/game/matches.h"
 #include "server/game/messenger.h"
 #include "server/game/standings.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,12 +17,19 @@ constexpr PlayerId me = 1, ann = 2, bob = 3, cid = 4;
 // Others are numbered from here up.
 constexpr PlayerId firstOther = 100;
 
+// In a folder of the process's own, which goes with it: runs of the same test at once never share a file.
 std::filesystem::path freshFile() {
-    const std::filesystem::path file =
-        std::filesystem::path(testing::TempDir()) /
-        (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".sqlite");
-    std::filesystem::remove(file);
-    return file;
+    static const struct Folder {
+        Folder() {
+            std::string pattern = std::filesystem::temp_directory_path() / "leitmotif-history-XXXXXX";
+            if (!mkdtemp(pattern.data()))
+                throw std::runtime_error("cannot make a temporary folder");
+            path = pattern;
+        }
+        ~Folder() { std::filesystem::remove_all(path); }
+        std::filesystem::path path;
+    } folder;
+    return folder.path / (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".sqlite");
 }
 
 std::int64_t stepsOf(const Database& database, const std::function<void()>& query) {
@@ -56,6 +65,19 @@ protected:
                      "INSERT INTO matches SELECT i, ?3 + i % 500, ?3 + (i * 7 + 1) % 500, 'p', i % 2, '[]', 2, "
                      "?4 - (i % 2) * 7 * ?5 - i, 0 FROM n",
                      {first, count, firstOther, now(), day});
+        database.run("INSERT INTO turns SELECT id, challenger, '[]', id % 6 * 1800, 0 FROM matches WHERE id >= ?1 "
+                     "UNION ALL SELECT id, opponent, '[]', id % 4 * 1800, 0 FROM matches WHERE id >= ?1",
+                     {first});
+        _othersDuels += count;
+    }
+
+    // Finished duels of that player with others, in the current period.
+    void addDuelsOf(PlayerId player, std::int64_t count) {
+        const std::int64_t first = 1000 + _othersDuels;
+        database.run("WITH RECURSIVE n(i) AS (SELECT ?1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 + ?2 - 1) "
+                     "INSERT INTO matches SELECT i, iif(i % 2, ?3, ?4 + i % 500), iif(i % 2, ?4 + i % 500, ?3), 'p', "
+                     "0, '[]', 2, ?5 - i, 0 FROM n",
+                     {first, count, player, firstOther, now()});
         database.run("INSERT INTO turns SELECT id, challenger, '[]', id % 6 * 1800, 0 FROM matches WHERE id >= ?1 "
                      "UNION ALL SELECT id, opponent, '[]', id % 4 * 1800, 0 FROM matches WHERE id >= ?1",
                      {first});
@@ -100,6 +122,48 @@ TEST_F(History, ReadingAPlayersHistoryCostsTheSameHoweverMuchOthersHavePlayed) {
     addOthersDuels(5000);
     EXPECT_EQ(costs(), few);
     EXPECT_EQ(standings.lastRivals(me), (std::vector{ann, bob}));
+}
+
+// A rival's history grows with everybody whom he plays, a house player's most of all; what a result shows of the pair
+// must not.
+TEST_F(History, WhatTwoPlayersWonAgainstEachOtherCostsTheSameHoweverMuchEitherPlaysOthers) {
+    const auto wins = [&](Period period) {
+        return std::vector{standings.winsAgainst(me, ann, period), standings.winsAgainst(ann, me, period)};
+    };
+    const auto costs = [&] {
+        return std::vector{cost([&] { wins(calendar.current()); }), cost([&] { wins(calendar.previous()); })};
+    };
+    const auto few = costs();
+    addDuelsOf(ann, 5000);
+    addDuelsOf(me, 50);
+    EXPECT_EQ(costs(), few);
+    EXPECT_EQ(wins(calendar.current()), (std::vector<std::int64_t>{1, 1}));
+    EXPECT_EQ(wins(calendar.previous()), (std::vector<std::int64_t>{1, 0}));
+}
+
+// What the game shows of another player, in a result, a list of opponents or an affinity, is read from his matches
+// with the caller, or from his own rows, never from all that he has played.
+TEST_F(History, ReadingWhatIPlayedWithAnotherCostsTheSameHoweverMuchHePlaysOthers) {
+    const Catalogue catalogue{LEITMOTIF_CATALOGUE};
+    Players players{database};
+    TasteShares shares{database, catalogue};
+    std::mt19937 random;
+    Matches matches{database, catalogue, players, standings, shares, random};
+    const auto costs = [&] {
+        return std::vector{cost([&] { matches.lastPlayed(me, ann); }),
+                           cost([&] { matches.lastFinished(me, ann); }),
+                           cost([&] { matches.openBetween(me, cid); }),
+                           cost([&] { matches.openBetween(me, ann); }),
+                           cost([&] { matches.turn(matches.lastPlayed(me, ann).value(), ann); }),
+                           cost([&] { matches.experience(ann, "p"); })};
+    };
+    const auto few = costs();
+    addDuelsOf(ann, 5000);
+    addDuelsOf(cid, 5000);
+    EXPECT_EQ(costs(), few);
+    EXPECT_EQ(matches.lastPlayed(me, ann).value().id, 4);
+    EXPECT_EQ(matches.openBetween(me, cid).value().id, 5);
+    EXPECT_FALSE(matches.openBetween(me, ann));
 }
 
 // A week of the game's calendar, from Monday, and its days' hours.
@@ -240,7 +304,9 @@ TEST(Conversations, TheLastMessagesOfAConversationCostTheSameHoweverLongItHasGro
     const auto costs = [&] {
         return std::vector{stepsOf(database, [&] { messenger.markRead(house.id, partner.id); }),
                            stepsOf(database, [&] { messenger.lastFrom(house.id, partner.id); }),
-                           stepsOf(database, [&] { messenger.read(partner.id, house.id, 5); })};
+                           stepsOf(database, [&] { messenger.read(partner.id, house.id, 5); }),
+                           stepsOf(database, [&] { messenger.latestIn(partner.id, house.id); }),
+                           stepsOf(database, [&] { messenger.unread(house.id, partner.id, 5); })};
     };
     // The partner forgets his copy and writes again.
     const auto writeAnew = [&] {
@@ -273,9 +339,17 @@ TEST(Conversations, TheLastMessagesOfAConversationCostTheSameHoweverLongItHasGro
     EXPECT_EQ(messenger.lastFrom(house.id, partner.id).value().text, "last") << "whatever the partner wrote since";
     EXPECT_EQ(messenger.unreadFrom(house.id, partner.id), 3);
     EXPECT_EQ(messenger.unreadFrom(house.id, other.id), 2503);
-    EXPECT_EQ(texts(house.id, partner.id, 4), (Texts{"last", "a", "b", "c"}));
+    std::vector<std::string> unread;
+    std::ranges::transform(messenger.unread(house.id, partner.id, 2), std::back_inserter(unread), &Message::text);
+    EXPECT_EQ(unread, (Texts{"b", "c"})) << "the latest of what he has not read";
+    const std::int64_t end = messenger.latestIn(house.id, partner.id);
+    messenger.send(partner, house, "later");
+    EXPECT_EQ(messenger.copy(house.id, partner.id, 2, end).back().text, "c") << "up to the end that was read";
+    EXPECT_EQ(messenger.unreadFrom(house.id, partner.id), 4) << "a copy reads nothing";
+    EXPECT_EQ(texts(house.id, partner.id, 4), (Texts{"a", "b", "c", "later"}));
     EXPECT_EQ(messenger.unreadFrom(house.id, partner.id), 0);
-    EXPECT_EQ(texts(partner.id, house.id, -1), (Texts{"1 to 2", "2 to 1", "2 to 1", "2 to 1", "last", "a", "b", "c"}))
+    EXPECT_EQ(texts(partner.id, house.id, -1),
+              (Texts{"1 to 2", "2 to 1", "2 to 1", "2 to 1", "last", "a", "b", "c", "later"}))
         << "the partner's copy since he forgot the rest";
     messenger.forget(house.id, partner.id);
     EXPECT_FALSE(messenger.lastFrom(house.id, partner.id));

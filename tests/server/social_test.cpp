@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
 namespace {
 
 using Social = ServerTest;
@@ -206,6 +210,78 @@ TEST_F(Social, LikesShowInTheLibraryAndFollowTheStreamingLink) {
     EXPECT_EQ(column(ann.ask(27)["tab_jaime"], "synchro"), Json::array({"ok"}));
     ann.ask(71);
     EXPECT_EQ(ann.ask(13, {{"id_musique", tracks[1]}})["synchro"], "non");
+}
+
+// The readers below keep every worker busy, and the bystander waits for one to be free: the address sanitizer makes
+// their work several times slower.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEITMOTIF_SLOWS_THE_SERVER
+#endif
+#endif
+#ifdef LEITMOTIF_SLOWS_THE_SERVER
+constexpr int mostBystanderWait = 1000;
+#else
+constexpr int mostBystanderWait = 250;
+#endif
+
+// Many players opening a long conversation again and again, as a client that resends every post would: what is kept
+// for their posts stays within its bounds, and the others' posts need not wait for them.
+TEST_F(Social, ALongConversationOpenedByManyKeepsLittleAndHoldsNobodyUp) {
+    using namespace std::chrono;
+    server.restart({}, [&] {
+        sqlite3* database = nullptr;
+        sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database);
+        const std::string insert = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+                                   "INSERT INTO messages (sender, recipient, text, at) SELECT "
+                                   "(SELECT id FROM players WHERE code = iif(i % 2, '" +
+                                   ann.code + "', '" + bob.code +
+                                   "')), (SELECT id FROM players WHERE code = iif(i % 2, '" + bob.code + "', '" +
+                                   ann.code + "')), '" + std::string(140, 'm') + "', i FROM n";
+        EXPECT_EQ(sqlite3_exec(database, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    });
+    const auto folderSize = [&] {
+        std::uintmax_t size = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(server.folder() / "data"))
+            size += entry.file_size();
+        return size;
+    };
+    const std::uintmax_t before = folderSize();
+
+    std::atomic<bool> over = false;
+    std::atomic<int> opened = 0;
+    std::vector<std::jthread> readers;
+    for (int i = 0; i < 32; ++i)
+        readers.emplace_back([&, i] {
+            Client reader{server};
+            reader.madeUpInstallation = "reader-" + std::to_string(i);
+            reader.logIn(credentials(i % 2 ? "ann" : "bob", "identif"));
+            // Read by the server alone: what the test would make of the answers is no part of the measure.
+            const std::string batch = Json{{"58", {{"code_adv", i % 2 ? bob.code : ann.code}, {"maj", "0"}}}}.dump();
+            httplib::Client connection(server.url());
+            for (int counter = 1; !over; ++counter) {
+                connection.Post("/serveur/serveur.php", httplib::Params{{"dde", batch},
+                                                                        {"idt", std::to_string(counter)},
+                                                                        {"token", reader.token},
+                                                                        {"idapp", reader.madeUpInstallation}});
+                ++opened;
+            }
+        });
+    Client bystander{server};
+    bystander.logIn({{"invite", "1"}});
+    steady_clock::duration worst{};
+    for (const auto end = steady_clock::now() + 20s; steady_clock::now() < end;) {
+        const auto asked = steady_clock::now();
+        EXPECT_EQ(bystander.errorOf(1), 0);
+        worst = std::max(worst, steady_clock::now() - asked);
+        std::this_thread::sleep_for(10ms);
+    }
+    over = true;
+    readers.clear();
+    EXPECT_GT(opened, 32 * 10) << "each at least every other second";
+    EXPECT_LT(duration_cast<milliseconds>(worst).count(), mostBystanderWait);
+    EXPECT_LT(static_cast<std::intmax_t>(folderSize() - before), 64 << 20);
 }
 
 } // namespace
