@@ -7,19 +7,9 @@
 #include <QDir>
 #include <QFile>
 
-#include <dlfcn.h>
-#include <link.h>
-
 namespace {
 
 constexpr auto MixerSoname = "libSDL2_mixer-2.0.so.0";
-
-// Where the loader finds a library that this process has already loaded.
-QString pathOfLoaded(const char* soname) {
-    link_map* map = nullptr;
-    void* handle = dlopen(soname, RTLD_LAZY | RTLD_NOLOAD);
-    return handle && dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 ? QString(map->l_name) : QString();
-}
 
 // A machine whose sound library is broken or too old: the loader finds this file first under the mixer's name.
 class WithoutSound : public JourneyTest {
@@ -55,7 +45,7 @@ TEST_F(WithoutSound, TheGamePlaysAMatchSilentToItsResultsAndSaysWhyOnce) {
         QString said;
     };
     for (const auto& [name, stand_in, said] :
-         {Case{"another library", pathOfLoaded("libz.so.1"), "it lacks SDL_GetError, "},
+         {Case{"another library", loadedLibraryPath("libz.so.1"), "it lacks SDL_GetError, "},
           {"an SDL2_mixer before 2.6", buildPath("old-mixer/") + MixerSoname, "it lacks Mix_MusicDuration\n"},
           {"an empty file", {}, MixerSoname}}) {
         SCOPED_TRACE(name);

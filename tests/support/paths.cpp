@@ -5,6 +5,9 @@
 
 #include <stdexcept>
 
+#include <dlfcn.h>
+#include <link.h>
+
 QString sourcePath(const QString& relative) {
     return SOURCE_DIR "/" + relative;
 }
@@ -22,4 +25,10 @@ QByteArray readFile(const QString& file) {
     if (!input.open(QIODevice::ReadOnly))
         throw std::runtime_error("Cannot read " + file.toStdString());
     return input.readAll();
+}
+
+QString loadedLibraryPath(const char* soname) {
+    link_map* map = nullptr;
+    void* handle = dlopen(soname, RTLD_LAZY | RTLD_NOLOAD);
+    return handle && dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 ? QString(map->l_name) : QString();
 }

@@ -9,5 +9,8 @@ QString buildPath(const QString& relative);
 // A file that the build rendered.
 QString mediaPath(const QString& relative);
 
+// Where the loader finds a library that this process has already loaded; empty if it has not.
+QString loadedLibraryPath(const char* soname);
+
 // Throws when the file cannot be read.
 QByteArray readFile(const QString& file);

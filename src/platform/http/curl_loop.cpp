@@ -1,11 +1,11 @@
 #include "platform/http/curl_loop.h"
 
+#include "platform/http/http_library.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
-
-#include <curl/curl.h>
 
 #include <map>
 
@@ -21,14 +21,14 @@ class Engine : public QObject {
 public:
     // It goes with the application, and takes its sockets with it.
     Engine() : QObject(QCoreApplication::instance()) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        _share = curl_share_init();
-        curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-        _multi = curl_multi_init();
-        curl_multi_setopt(_multi, CURLMOPT_SOCKETFUNCTION, &Engine::onSocket);
-        curl_multi_setopt(_multi, CURLMOPT_SOCKETDATA, this);
-        curl_multi_setopt(_multi, CURLMOPT_TIMERFUNCTION, &Engine::onTimer);
-        curl_multi_setopt(_multi, CURLMOPT_TIMERDATA, this);
+        curl().global_init(CURL_GLOBAL_DEFAULT);
+        _share = curl().share_init();
+        curl().share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        _multi = curl().multi_init();
+        curl().multi_setopt(_multi, CURLMOPT_SOCKETFUNCTION, &Engine::onSocket);
+        curl().multi_setopt(_multi, CURLMOPT_SOCKETDATA, this);
+        curl().multi_setopt(_multi, CURLMOPT_TIMERFUNCTION, &Engine::onTimer);
+        curl().multi_setopt(_multi, CURLMOPT_TIMERDATA, this);
         _timer.setSingleShot(true);
         // Deadlines of a second or less are the library's to keep, not rounded to the next tick.
         _timer.setTimerType(Qt::PreciseTimer);
@@ -38,21 +38,21 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine() override {
         for (const auto& transfer : _transfers)
-            curl_multi_remove_handle(_multi, transfer.first);
-        curl_multi_cleanup(_multi);
+            curl().multi_remove_handle(_multi, transfer.first);
+        curl().multi_cleanup(_multi);
         // A transfer that outlives the application still refers to the share; it is then left for the process's end.
-        curl_share_cleanup(_share);
+        curl().share_cleanup(_share);
     }
 
     void add(CURL* easy, CurlLoop::Ended ended) {
         _transfers[easy] = std::move(ended);
-        if (curl_multi_add_handle(_multi, easy) != CURLM_OK)
+        if (curl().multi_add_handle(_multi, easy) != CURLM_OK)
             finish(easy, CURLE_FAILED_INIT);
     }
 
     void remove(CURL* easy) {
         if (_transfers.erase(easy) > 0)
-            curl_multi_remove_handle(_multi, easy);
+            curl().multi_remove_handle(_multi, easy);
     }
 
     CURLSH* share() const { return _share; }
@@ -105,16 +105,16 @@ private:
 
     void act(curl_socket_t socket, int event) {
         int running = 0;
-        curl_multi_socket_action(_multi, socket, event, &running);
+        curl().multi_socket_action(_multi, socket, event, &running);
         int left = 0;
-        while (const CURLMsg* message = curl_multi_info_read(_multi, &left))
+        while (const CURLMsg* message = curl().multi_info_read(_multi, &left))
             if (message->msg == CURLMSG_DONE)
                 finish(message->easy_handle, message->data.result); // the message is gone once its handle is
     }
 
     // Called outside the library's callbacks, so that `ended` may add the handle again.
     void finish(CURL* easy, CURLcode code) {
-        curl_multi_remove_handle(_multi, easy);
+        curl().multi_remove_handle(_multi, easy);
         const auto found = _transfers.find(easy);
         if (found == _transfers.end())
             return;

@@ -1,16 +1,18 @@
 #include "platform/http/http_request.h"
 
+#include "platform/http/http_library.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
-
-#include <curl/curl.h>
 
 namespace {
 
 constexpr int MostRedirects = 5;
 
 std::vector<std::weak_ptr<HttpRequest>> newTransfers;
+bool holding = false;
+std::vector<std::weak_ptr<HttpRequest>> heldTransfers;
 HttpRequest::Deadlines deadlines;
 QByteArray trustedCertificates;
 
@@ -63,7 +65,7 @@ QByteArray headerLine(const QString& name, const QString& value) {
 
 curl_header* responseHeader(CURL* easy, const char* name) {
     curl_header* header = nullptr;
-    return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &header) == CURLHE_OK ? header : nullptr;
+    return curl().easy_header(easy, name, 0, CURLH_HEADER, -1, &header) == CURLHE_OK ? header : nullptr;
 }
 
 } // namespace
@@ -88,13 +90,31 @@ HttpRequest::Ptr HttpRequest::post(const QString& url, const Form& form, qint64 
 
 HttpRequest::Ptr HttpRequest::start(const QString& url, Outgoing outgoing, qint64 maxBytes) {
     Ptr request(new HttpRequest(url, std::move(outgoing), maxBytes));
-    request->open();
+    if (holding)
+        heldTransfers.emplace_back(request);
+    else
+        request->begin();
+    return request;
+}
+
+void HttpRequest::begin() {
+    open();
     std::erase_if(newTransfers, [](const auto& transfer) {
         const Ptr held = transfer.lock();
         return !held || held->isDone();
     });
-    newTransfers.emplace_back(request);
-    return request;
+    newTransfers.emplace_back(shared_from_this());
+}
+
+void HttpRequest::hold() {
+    holding = true;
+}
+
+void HttpRequest::release() {
+    holding = false;
+    for (const auto& transfer : std::exchange(heldTransfers, {}))
+        if (const Ptr request = transfer.lock(); request && !request->isDone())
+            request->begin();
 }
 
 Routine HttpRequest::finished(Ptr request) {
@@ -120,37 +140,37 @@ void HttpRequest::setTrustedCertificates(const QByteArray& pem) {
 void HttpRequest::open() {
     if (!isFetched(_outgoing.url))
         return fail("ProtocolUnknownError");
-    _easy = curl_easy_init();
+    _easy = curl().easy_init();
     if (!_easy)
         return fail("UnknownNetworkError");
-    curl_easy_setopt(_easy, CURLOPT_SHARE, CurlLoop::share());
-    curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(_easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(_easy, CURLOPT_SHARE, CurlLoop::share());
+    curl().easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(_easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl().easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
     // The game talks to its servers directly, whatever the environment names as a proxy.
-    curl_easy_setopt(_easy, CURLOPT_PROXY, "");
+    curl().easy_setopt(_easy, CURLOPT_PROXY, "");
     // Redirects are followed here, one by one, so that the game's headers stay with the origin it addressed.
-    curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &HttpRequest::receiveHead);
-    curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &HttpRequest::receiveBody);
-    curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+    curl().easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl().easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &HttpRequest::receiveHead);
+    curl().easy_setopt(_easy, CURLOPT_HEADERDATA, this);
+    curl().easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &HttpRequest::receiveBody);
+    curl().easy_setopt(_easy, CURLOPT_WRITEDATA, this);
     // An announced length past the bound fails before any of the body is read.
     if (_maxBytes > 0)
-        curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(_maxBytes));
-    curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT_MS, long(deadlines.connect.count()));
-    curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, long(deadlines.stall.count()));
-    curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, long(deadlines.whole.count()));
+        curl().easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(_maxBytes));
+    curl().easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT_MS, long(deadlines.connect.count()));
+    curl().easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, long(deadlines.stall.count()));
+    curl().easy_setopt(_easy, CURLOPT_TIMEOUT_MS, long(deadlines.whole.count()));
     if (!trustedCertificates.isEmpty()) {
         curl_blob authorities{trustedCertificates.data(), std::size_t(trustedCertificates.size()), CURL_BLOB_COPY};
-        curl_easy_setopt(_easy, CURLOPT_CAINFO_BLOB, &authorities);
+        curl().easy_setopt(_easy, CURLOPT_CAINFO_BLOB, &authorities);
     }
     if (_outgoing.method == "HEAD") {
-        curl_easy_setopt(_easy, CURLOPT_NOBODY, 1L);
+        curl().easy_setopt(_easy, CURLOPT_NOBODY, 1L);
     } else if (_outgoing.method == "POST") {
-        curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(_outgoing.body.size()));
-        curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, _outgoing.body.constData());
+        curl().easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(_outgoing.body.size()));
+        curl().easy_setopt(_easy, CURLOPT_POSTFIELDS, _outgoing.body.constData());
     }
     hop(_outgoing.url);
 }
@@ -161,16 +181,16 @@ void HttpRequest::hop(const QUrl& url) {
     _reason.clear();
     _bytes.clear();
     // No "Expect": a larger post would otherwise wait a second for an interim answer.
-    curl_slist* headers = curl_slist_append(nullptr, "Accept-Encoding: identity");
-    headers = curl_slist_append(headers, "Expect:");
+    curl_slist* headers = curl().slist_append(nullptr, "Accept-Encoding: identity");
+    headers = curl().slist_append(headers, "Expect:");
     if (_outgoing.method == "POST")
-        headers = curl_slist_append(headers, ("Content-Type: " + _outgoing.contentType).constData());
+        headers = curl().slist_append(headers, ("Content-Type: " + _outgoing.contentType).constData());
     if (sameOrigin(url, _outgoing.url))
         for (auto header = _outgoing.headers.begin(); header != _outgoing.headers.end(); ++header)
-            headers = curl_slist_append(headers, headerLine(header.key(), header.value()).constData());
-    curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, headers);
-    curl_slist_free_all(std::exchange(_sentHeaders, headers));
-    curl_easy_setopt(_easy, CURLOPT_URL, url.toEncoded().constData());
+            headers = curl().slist_append(headers, headerLine(header.key(), header.value()).constData());
+    curl().easy_setopt(_easy, CURLOPT_HTTPHEADER, headers);
+    curl().slist_free_all(std::exchange(_sentHeaders, headers));
+    curl().easy_setopt(_easy, CURLOPT_URL, url.toEncoded().constData());
     CurlLoop::add(_easy, [this](int code) { ended(code); });
 }
 
@@ -198,7 +218,7 @@ std::size_t HttpRequest::receiveHead(char* data, std::size_t, std::size_t size, 
 // What neither the library nor anyone else can read one way only is refused once its head is known.
 bool HttpRequest::headEnded() {
     long status = 0;
-    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200)
         return true;
     const curl_header* length = responseHeader(_easy, "Content-Length");
@@ -234,7 +254,7 @@ void HttpRequest::ended(int code) {
     if (code != CURLE_OK)
         return fail(errorName(CURLcode(code)));
     long status = 0;
-    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
     if (isRedirect(int(status)) && followed())
         return;
     collect(int(status));
@@ -245,7 +265,7 @@ bool HttpRequest::followed() {
     if (_outgoing.method == "POST" || _redirects >= MostRedirects)
         return false;
     char* location = nullptr;
-    curl_easy_getinfo(_easy, CURLINFO_REDIRECT_URL, &location);
+    curl().easy_getinfo(_easy, CURLINFO_REDIRECT_URL, &location);
     const QUrl next = location ? QUrl::fromEncoded(location) : QUrl();
     if (!isFetched(next) || (_at.scheme() == "https" && next.scheme() != "https"))
         return false;
@@ -258,7 +278,7 @@ void HttpRequest::collect(int status) {
     _status = status;
     const QString statusText =
         QString::number(_status) + ' ' + (_reason.isEmpty() ? QString("-") : QString::fromUtf8(_reason));
-    for (curl_header* header = nullptr; (header = curl_easy_nextheader(_easy, CURLH_HEADER, -1, header));)
+    for (curl_header* header = nullptr; (header = curl().easy_nextheader(_easy, CURLH_HEADER, -1, header));)
         _headers[QString::fromLatin1(header->name).toUpper()] = QString::fromUtf8(header->value);
     _headers["STATUS"] = "HTTP/1.1 " + statusText;
     if (_status < 200 || _status > 299)
@@ -289,9 +309,9 @@ void HttpRequest::settle() {
 void HttpRequest::abort() {
     if (_easy) {
         CurlLoop::remove(_easy);
-        curl_easy_cleanup(std::exchange(_easy, nullptr));
+        curl().easy_cleanup(std::exchange(_easy, nullptr));
     }
-    curl_slist_free_all(std::exchange(_sentHeaders, nullptr));
+    curl().slist_free_all(std::exchange(_sentHeaders, nullptr));
 }
 
 void HttpRequest::awaitNewTransfers(std::chrono::milliseconds patience) {

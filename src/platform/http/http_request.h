@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
 
 class QEventLoop;
 struct curl_slist;
@@ -24,7 +25,7 @@ using HttpHeaders = QMap<QString, QString>;
 // or a connection reset is an error. Gets and heads follow up to five redirects, never to a less safe scheme, and the
 // headers given with the request go to the origin it addressed only. Every transfer has deadlines of its own, beside
 // whatever time-out its caller keeps, and connections and TLS sessions are kept between transfers to one server.
-class HttpRequest {
+class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
 public:
     using Ptr = std::shared_ptr<HttpRequest>;
 
@@ -67,6 +68,12 @@ public:
     // Stops a transfer that is still under way, which then counts as done with this error.
     void giveUp(const QString& reason);
 
+    // Transfers asked for from hold() on wait, unstarted, until release(), when they start in the order asked. The
+    // transfer library is opened with the first transfer that starts, and would compete with the first screen for the
+    // dynamic loader.
+    static void hold();
+    static void release();
+
     // For a stepped clock: gives each transfer that has not had its chance yet this much real time to finish.
     static void awaitNewTransfers(std::chrono::milliseconds patience);
 
@@ -86,6 +93,7 @@ private:
 
     static Ptr start(const QString& url, Outgoing outgoing, qint64 maxBytes);
     HttpRequest(QString url, Outgoing outgoing, qint64 maxBytes);
+    void begin();
     void open();
     // Sends the request to one address, the first or where a redirect leads.
     void hop(const QUrl& url);
