@@ -108,20 +108,14 @@ LockTimes conversationLockTimes(const QString& folder) {
 void measureServerWithLongHistories(Bench& bench) {
     const double few = resultCost(bench.folder.filePath("rival-few"), FewDuels);
     const double many = resultCost(bench.folder.filePath("rival-many"), ManyDuels);
-    bench.report.add(
-        QString("Server: results against a rival with %L1 duels this period, against one with %L2")
-            .arg(ManyDuels)
-            .arg(FewDuels),
-        many / few, MostGrowth, "times",
-        QString("%1 against %2 ms, medians of %3").arg(many, 0, 'f', 1).arg(few, 0, 'f', 1).arg(SampleCount));
+    bench.report.add(QString("Server: results against a rival with %L1 duels this period, against one with %L2")
+                         .arg(ManyDuels)
+                         .arg(FewDuels),
+                     many / few, MostGrowth, "times", mediansAgainst(many, few));
 
     const LockTimes locked = conversationLockTimes(bench.folder.filePath("conversations"));
     bench.report.add(QString("Server: the game's lock held by a long conversation opened: %L1 messages against %L2")
                          .arg(ManyMessages)
                          .arg(FewMessages),
-                     locked.many / locked.few, MostGrowth, "times",
-                     QString("%1 against %2 ms, medians of %3")
-                         .arg(locked.many, 0, 'f', 2)
-                         .arg(locked.few, 0, 'f', 2)
-                         .arg(SampleCount));
+                     locked.many / locked.few, MostGrowth, "times", mediansAgainst(locked.many, locked.few, 2));
 }

@@ -140,11 +140,14 @@ void reportGrowth(Bench& bench, const QString& players, const Growth& growth) {
                          .arg(ManyPlayers)
                          .arg(players)
                          .arg(FewPlayers),
-                     growth.many / growth.few, MostGrowth, "times",
-                     QString("%1 against %2 ms, medians of %3")
-                         .arg(growth.many, 0, 'f', 1)
-                         .arg(growth.few, 0, 'f', 1)
-                         .arg(SampleCount));
+                     growth.many / growth.few, MostGrowth, "times", mediansAgainst(growth.many, growth.few));
+}
+
+QString mediansAgainst(double many, double few, int decimals) {
+    return QString("%1 against %2 ms, medians of %3")
+        .arg(many, 0, 'f', decimals)
+        .arg(few, 0, 'f', decimals)
+        .arg(SampleCount);
 }
 
 } // namespace server_posts

@@ -78,6 +78,8 @@ struct Growth {
     double few;
     double many;
 };
+// "1.5 against 1.2 ms, medians of 31"
+QString mediansAgainst(double many, double few, int decimals = 1);
 void reportGrowth(Bench& bench, const QString& players, const Growth& growth);
 
 } // namespace server_posts

@@ -4,7 +4,6 @@
 #include "support/other_game.h"
 #include "support/paths.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace {
@@ -16,13 +15,7 @@ class WithoutSound : public JourneyTest {
 protected:
     QString errorsOfAMatchPlayedWith(const QString& name, const QString& stand_in) {
         const QString libraries = folder.filePath(name);
-        QDir().mkpath(libraries);
-        if (!stand_in.isEmpty())
-            EXPECT_TRUE(QFile::copy(stand_in, libraries + '/' + MixerSoname));
-        else
-            QFile(libraries + '/' + MixerSoname).open(QIODevice::WriteOnly);
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_LIBRARY_PATH", libraries);
+        const QProcessEnvironment environment = withStandInLibrary(libraries, MixerSoname, stand_in);
         const QString errors = libraries + "/errors.txt";
         {
             OtherGame game(server.url(), folder.filePath(name + "-data"), {}, environment, errors);

@@ -2,9 +2,6 @@
 
 #include "support/paths.h"
 
-#include <QDir>
-#include <QFile>
-
 namespace {
 
 constexpr auto CurlSoname = "libcurl.so.4";
@@ -26,16 +23,8 @@ TEST_F(WithoutTransfers, TheGameStopsAtItsFirstTransferAndSaysWhy) {
          {Case{"another library", loadedLibraryPath("libz.so.1"), "it lacks curl_"},
           Case{"an empty file", {}, CurlSoname}}) {
         SCOPED_TRACE(name);
-        const QString libraries = folder.filePath(name);
-        QDir().mkpath(libraries);
-        if (!stand_in.isEmpty())
-            ASSERT_TRUE(QFile::copy(stand_in, libraries + '/' + CurlSoname));
-        else
-            QFile(libraries + '/' + CurlSoname).open(QIODevice::WriteOnly);
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_LIBRARY_PATH", libraries);
         QProcess game;
-        game.setProcessEnvironment(environment);
+        game.setProcessEnvironment(withStandInLibrary(folder.filePath(name), CurlSoname, stand_in));
         game.start(buildPath("leitmotif-drive"),
                    {"--server", server.url(), "--data-dir", folder.filePath(QString(name) + "-data")});
         game.write("until Lobby\n");

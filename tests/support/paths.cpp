@@ -1,6 +1,7 @@
 #include "support/paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <stdexcept>
@@ -31,4 +32,14 @@ QString loadedLibraryPath(const char* soname) {
     link_map* map = nullptr;
     void* handle = dlopen(soname, RTLD_LAZY | RTLD_NOLOAD);
     return handle && dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 ? QString(map->l_name) : QString();
+}
+
+QProcessEnvironment withStandInLibrary(const QString& folder, const char* soname, const QString& standIn) {
+    QDir().mkpath(folder);
+    const QString file = folder + '/' + soname;
+    if (!(standIn.isEmpty() ? QFile(file).open(QIODevice::WriteOnly) : QFile::copy(standIn, file)))
+        throw std::runtime_error("Cannot make " + file.toStdString());
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_LIBRARY_PATH", folder);
+    return environment;
 }
