@@ -1,13 +1,17 @@
 #include "tests/server/client.h"
 
 Json Client::post(const Json& batch) {
+    prepare(batch);
+    return postAgain();
+}
+
+void Client::prepare(const Json& batch) {
     ++counter;
     lastBatch = batch.dump(-1, ' ', true);
     lastForm = {{"dde", lastBatch},
                 {"idt", std::to_string(counter)},
                 {"token", token},
                 {"idapp", installation.empty() ? madeUpInstallation : installation}};
-    return postAgain();
 }
 
 Json Client::postAgain() const {

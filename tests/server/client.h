@@ -14,6 +14,8 @@ inline const std::string password(40, 'a');
 struct Client {
     // Each gives the whole envelope.
     Json post(const Json& batch);
+    // The form of the next post, which postAgain() sends.
+    void prepare(const Json& batch);
     Json postAgain() const;
     Json logIn(const Json& parameters);
 
