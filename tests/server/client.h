@@ -49,6 +49,10 @@ Json credentials(const std::string& name, const char* type, const std::string& d
 Json facebookCredentials(const RunningServer& server, const std::string& id);
 Json answersTo(const Json& challenge, const std::string& pattern);
 
+// That many messages of 140 letters between two players, the first from `one`, straight into the data folder while
+// the server is stopped.
+void addMessages(RunningServer& server, const std::string& one, const std::string& other, int count);
+
 // The values of one key in a list of records.
 Json column(const Json& records, const char* key);
 
