@@ -174,6 +174,7 @@ struct Unfinished {
     std::map<std::string, std::string> written;
     std::vector<std::pair<std::string, Call::Later>> later;
     PlayerId player = nobody; // logged in once the batch has run
+    bool ranBefore = false;   // and was not run again
 
     std::string finish() {
         for (auto& [key, payload] : later)
@@ -235,6 +236,7 @@ bool isRepeatable(const Post& post, const Json& batch) {
            (batch.contains(loginType) && batch[loginType] == "inscrip");
 }
 
+// Where a test may end the server as a crash would.
 void reach(const Game& game, FaultPoint point) {
     if (game.faultPoint == point)
         _exit(70);
@@ -272,9 +274,9 @@ PostAnswer answerPost(Game& game, const Post& post) {
         const auto start = std::chrono::steady_clock::now();
         answer = game.database.atomically([&] {
             if (repeatable && game.appliedPosts.contains(key, now())) {
-                std::cerr << "a post that ran before came again once its answer was no longer kept" << std::endl;
                 Unfinished ranBefore;
                 ranBefore.envelope["err_ge"] = NoLongerKept;
+                ranBefore.ranBefore = true;
                 return ranBefore;
             }
             game.house.catchUp();
@@ -288,6 +290,8 @@ PostAnswer answerPost(Game& game, const Post& post) {
         locked = std::chrono::steady_clock::now() - start;
     }
     reach(game, FaultPoint::afterCommit);
+    if (answer.ranBefore)
+        std::cerr << "a post that ran before came again once its answer was no longer kept" << std::endl;
     std::string text = answer.finish();
     // Kept for the player, whom no other can make forget it: an installation id is the client's to choose.
     if (repeatable && answer.player != nobody)
