@@ -12,7 +12,9 @@ constexpr const char* usage = R"(usage: leitmotif-server --data-dir DIR [options
   --house-delay SECONDS  how long house players take to play or to answer (default 3)
   --period-seconds N     ranking periods of that length, the first starting now (default: calendar weeks)
   --seed N               draws the same questions and house answers each time
-  --overlay DIR          files served in place of those of the same path; an empty file means 404)";
+  --overlay DIR          files served in place of those of the same path; an empty file means 404
+  --fault-point POINT    for tests: ends the process at once, with status 70, in the first post that reaches POINT:
+                         before-commit (its changes made), after-commit (committed, its answer not yet kept))";
 
 constexpr int secondsInAYear = 365 * 24 * 60 * 60;
 
@@ -50,8 +52,14 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             options.houseDelay = std::chrono::seconds(number(value, 0, secondsInAYear));
         else if (name == "--period-seconds")
             options.periodLength = std::chrono::seconds(number(value, 1, secondsInAYear));
+        else if (name == "--fault-point" && value == "before-commit")
+            options.faultPoint = FaultPoint::beforeCommit;
+        else if (name == "--fault-point" && value == "after-commit")
+            options.faultPoint = FaultPoint::afterCommit;
         else if (name == "--seed")
             options.seed = unsigned(number(value, 0, std::numeric_limits<int>::max()));
+        else if (name == "--fault-point")
+            fail("unknown fault point: " + value);
         else
             fail("unknown option " + name);
     }

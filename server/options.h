@@ -9,6 +9,9 @@
 
 namespace server {
 
+// Where a test may end the server at once, as a crash would, in the first post that gets there.
+enum class FaultPoint { none, beforeCommit, afterCommit };
+
 // The command line, and where the build left the files that the server reads.
 struct Options {
     int port = 8765;
@@ -17,6 +20,7 @@ struct Options {
     std::chrono::milliseconds houseDelay{3000};
     std::optional<std::chrono::seconds> periodLength;
     unsigned seed = std::random_device()();
+    FaultPoint faultPoint = FaultPoint::none;
 
     std::filesystem::path catalogue;
     std::filesystem::path site;

@@ -3,6 +3,8 @@
 #include "server/api/handlers.h"
 #include "server/store/secrets.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <iostream>
 #include <map>
@@ -13,7 +15,10 @@ namespace {
 
 using namespace requests;
 
-enum GlobalError { LoginExpired = 2, UnreadablePost = 3 };
+// A post that ran before but whose answer is no longer kept gets the server error too: the game then shows it and
+// loads its lobby and gold again, as after a post that got no answer, rather than logging in again and sending it
+// once more as a new post.
+enum GlobalError { LoginExpired = 2, UnreadablePost = 3, NoLongerKept = 3 };
 
 // Far longer than the game goes on retrying. Without a token, the next run of the same installation counts from 1
 // again and may send the same first posts, which must not get the last run's answers.
@@ -168,7 +173,8 @@ struct Unfinished {
     Json envelope{{"err_ge", 0}};
     std::map<std::string, std::string> written;
     std::vector<std::pair<std::string, Call::Later>> later;
-    bool loggedIn = false;
+    PlayerId player = nobody; // logged in once the batch has run
+    bool ranBefore = false;   // and was not run again
 
     std::string finish() {
         for (auto& [key, payload] : later)
@@ -218,7 +224,7 @@ Unfinished runBatch(Call& call, const Json& batch) {
     }
     if (!call.notice.is_null())
         envelope["rep82"] = call.notice;
-    answer.loggedIn = call.loggedIn();
+    answer.player = call.me.id;
     return answer;
 }
 
@@ -230,47 +236,66 @@ bool isRepeatable(const Post& post, const Json& batch) {
            (batch.contains(loginType) && batch[loginType] == "inscrip");
 }
 
+// Where a test may end the server as a crash would.
+void reach(const Game& game, FaultPoint point) {
+    if (game.faultPoint == point)
+        _exit(70);
+}
+
 } // namespace
 
 // An answer may hold a session token, so it is kept sealed with the post, which is not kept: only the same post can
 // read it again. A sign-up without a token or an installation id holds nothing unguessable but its password, so both
 // the look-up and the seal take the server's key too: whoever reads the folder cannot try guesses against them.
 //
-// Under the game's lock the batch only reads and writes the game; its answer is made, sealed and kept once the lock is
-// released, and the same post, should it come meanwhile, waits for it. The game does not send a post again when its
-// connection broke, as it does when the server stops, so a post whose work was done is not run a second time.
+// Under the game's lock the batch only reads and writes the game, and records that the post ran, in the same
+// transaction; its answer is made, sealed and kept once the lock is released, and the same post, should it come
+// meanwhile, waits for it. Once its record is committed, the same post is never run again: it gets its kept answer,
+// or once that is gone, or if the server stopped before keeping it, the error that tells the game to load its state
+// again.
 PostAnswer answerPost(Game& game, const Post& post) {
     const Json batch = parseBatch(post.batch);
     if (!batch.is_object())
         return {Json{{"err_ge", UnreadablePost}}.dump(), {}};
     const std::string sent = keyedFingerprint(game.key, "post\n" + post.token + '\n' + post.installation + '\n' +
                                                             post.counter + '\n' + post.batch);
-    Replies::Claim claim = game.replies.claim(fingerprint(sent), now());
+    const std::string key = fingerprint(sent);
+    Replies::Claim claim = game.replies.claim(key, now());
     if (claim.kept())
         if (auto earlier = unseal(sent, *claim.kept()))
             return {std::move(*earlier), {}};
 
+    const bool repeatable = isRepeatable(post, batch);
+    const Time until = now() + (post.token.empty() ? tokenlessReplayWindow : replayWindow);
     Unfinished answer;
     std::chrono::steady_clock::duration locked{};
     {
         const std::scoped_lock lock(game.mutex);
         const auto start = std::chrono::steady_clock::now();
         answer = game.database.atomically([&] {
+            if (repeatable && game.appliedPosts.contains(key, now())) {
+                Unfinished ranBefore;
+                ranBefore.envelope["err_ge"] = NoLongerKept;
+                ranBefore.ranBefore = true;
+                return ranBefore;
+            }
             game.house.catchUp();
             Call call{game, post.host, post.token, game.players.loggedInWith(post.token).value_or(Player()), {}};
-            return runBatch(call, batch);
+            Unfinished answered = runBatch(call, batch);
+            if (repeatable && answered.player != nobody)
+                game.appliedPosts.add(key, answered.player, now(), until);
+            reach(game, FaultPoint::beforeCommit);
+            return answered;
         });
         locked = std::chrono::steady_clock::now() - start;
     }
+    reach(game, FaultPoint::afterCommit);
+    if (answer.ranBefore)
+        std::cerr << "a post that ran before came again once its answer was no longer kept" << std::endl;
     std::string text = answer.finish();
-    if (answer.loggedIn && isRepeatable(post, batch)) {
-        // The installation, or before the server gave it one its session, or else the post itself.
-        const std::string& owner = !post.installation.empty() ? post.installation
-                                   : !post.token.empty()      ? post.token
-                                                              : sent;
-        claim.keep(keyedFingerprint(game.key, "owner\n" + owner), seal(sent, text), now(),
-                   now() + (post.token.empty() ? tokenlessReplayWindow : replayWindow));
-    }
+    // Kept for the player, whom no other can make forget it: an installation id is the client's to choose.
+    if (repeatable && answer.player != nobody)
+        claim.keep(digits(answer.player), seal(sent, text), now(), until);
     return {std::move(text), std::chrono::duration_cast<std::chrono::microseconds>(locked)};
 }
 

@@ -21,7 +21,8 @@ struct PostAnswer {
     std::chrono::microseconds locked;
 };
 
-// Runs the batch. A post that comes again gets the same answer and changes nothing.
+// Runs the batch. A post that comes again changes nothing: it gets the same answer, or, once that is no longer kept,
+// the global error 3.
 PostAnswer answerPost(Game& game, const Post& post);
 
 } // namespace server

@@ -6,6 +6,7 @@
 #include "server/game/standings.h"
 #include "server/game/tastes.h"
 #include "server/options.h"
+#include "server/store/applied_posts.h"
 #include "server/store/checkpoints.h"
 #include "server/store/replies.h"
 #include "server/store/secrets.h"
@@ -21,7 +22,7 @@ struct Game {
           checkpoints(database, options.dataDir / "leitmotif.sqlite", 4 << 20),
           lookups(options.dataDir / "leitmotif.sqlite"), key(serverKey(options.dataDir / "server.key")),
           calendar(options.periodLength, clock), house(*this, options.houseDelay),
-          replies(options.dataDir / "replies.sqlite") {}
+          replies(options.dataDir / "replies.sqlite"), faultPoint(options.faultPoint) {}
 
     // The token that the Facebook stand-in gives for a user, and that a login by his Facebook id must carry. The id is
     // public, so the token is keyed.
@@ -49,8 +50,10 @@ struct Game {
     Tastes tastes{database, catalogue, tasteShares};
     Messenger messenger{database};
     House house;
+    AppliedPosts appliedPosts{database};
     // Needs no `mutex`: it has a lock of its own.
     Replies replies;
+    const FaultPoint faultPoint;
 };
 
 } // namespace server

@@ -11,14 +11,15 @@
 
 namespace server {
 
-// Answers kept for a post that comes again, each sealed under the key of its post, for its owner (the installation
-// that sent it) and until a time. They are in a file of their own and written by a thread of their own, so that
-// keeping one neither holds the game's lock nor keeps its post waiting, and a look-up never waits for a write.
+// Answers kept for a post that comes again, each sealed under the key of its post, for its owner (the player whom it
+// left logged in, so that one player's posts can only make room among his own) and until a time. They are in a file of
+// their own and written by a thread of their own, so that keeping one neither holds the game's lock nor keeps its post
+// waiting, and a look-up never waits for a write.
 //
 // A post is sent again only when its answer did not come in time, a few seconds after it was first sent, and the game
 // may have a few posts under way at once: an owner keeps his latest answers only, within a size, and all owners
 // together within another, the oldest going first. What a post gets again is thus its own answer, or, once that is
-// gone, a new one.
+// gone, what it gets when the record that it ran (see AppliedPosts) says so.
 class Replies {
 public:
     struct Bounds {

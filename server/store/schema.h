@@ -28,9 +28,18 @@ CREATE TABLE IF NOT EXISTS players (
 -- The game names a player by his code or by his Facebook id.
 CREATE INDEX IF NOT EXISTS players_by_facebook_id ON players (facebook_id);
 CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, player INTEGER NOT NULL);
--- Answers kept for a post that comes again are kept in a file of their own (see Replies).
+-- Answers kept for a post that comes again are kept in a file of their own (see Replies); the posts that ran are
+-- recorded here, with what they changed (see AppliedPosts).
 DROP TABLE IF EXISTS answered_posts;
 DROP TABLE IF EXISTS replies;
+CREATE TABLE IF NOT EXISTS applied_posts (
+    id    INTEGER PRIMARY KEY,
+    key   TEXT NOT NULL UNIQUE,
+    owner INTEGER NOT NULL,   -- the player
+    until INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS applied_posts_by_owner ON applied_posts (owner);
+CREATE INDEX IF NOT EXISTS applied_posts_by_end ON applied_posts (until);
 
 CREATE TABLE IF NOT EXISTS matches (
     id         INTEGER PRIMARY KEY AUTOINCREMENT,   -- never reused: the game keeps unsent answers under it

@@ -398,3 +398,37 @@ TEST_F(Lobby, EveryListTagsHousePlayersInTheCurrentLanguage) {
 }
 
 } // namespace
+
+// The game sends a post again when its answer has not come in time. Should the server have lost that answer meanwhile,
+// as when it stops before keeping it, the post is not applied a second time: the game shows the server's error and
+// loads its lobby afresh, with the gold as the server has it.
+TEST_F(Lobby, APostWhoseAnswerTheServerLostIsAppliedOnceAndTheLobbyLoadsAgain) {
+    useRelay();
+    loginAsGuest();
+    const int before = players().moi->Golds();
+    std::atomic<bool> applied = false;
+    relay->setHandler([&](Relay::Exchange& exchange) {
+        exchange.forward();
+        if (exchange.isPost && exchange.batch.contains("1") && exchange.batch["1"].contains("debit") &&
+            exchange.repeat == 0) {
+            applied = true;
+            exchange.delay = std::chrono::hours(1);
+        }
+    });
+    players().achat5050();
+    driver->until([&] { return applied.load(); });
+    server.stop();
+    for (const char* file : {"replies.sqlite", "replies.sqlite-wal", "replies.sqlite-shm"})
+        QFile::remove(folder.filePath("server/data/") + file);
+    server.start();
+
+    EXPECT_EQ(popupMessage(), translate("ServerError"));
+    std::optional<int> reloaded;
+    const Lifetime waiting;
+    GameManager::cnx->OnCnxLobby.once(waiting, [&](int code) { reloaded = code; });
+    answerPopup();
+    driver->until([&] { return reloaded.has_value(); });
+    EXPECT_EQ(reloaded, 0);
+    EXPECT_EQ(Scenes::activeSceneName(), "Lobby");
+    EXPECT_EQ(players().moi->Golds(), before - Settings::Tarifs::prix5050);
+}

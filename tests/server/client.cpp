@@ -1,13 +1,19 @@
 #include "tests/server/client.h"
 
+#include <sqlite3.h>
+
 Json Client::post(const Json& batch) {
+    prepare(batch);
+    return postAgain();
+}
+
+void Client::prepare(const Json& batch) {
     ++counter;
     lastBatch = batch.dump(-1, ' ', true);
     lastForm = {{"dde", lastBatch},
                 {"idt", std::to_string(counter)},
                 {"token", token},
                 {"idapp", installation.empty() ? madeUpInstallation : installation}};
-    return postAgain();
 }
 
 Json Client::postAgain() const {
@@ -91,4 +97,25 @@ ServerTest::ServerTest() {
 void ServerTest::duel(const std::string& hers, const std::string& his, const std::string& playlist) {
     ann.play(ann.challenge(bob.code, playlist), hers);
     bob.play(bob.reply(ann.code), his);
+}
+
+void addMessages(RunningServer& server, const std::string& one, const std::string& other, int count) {
+    server.restart({}, [&] {
+        sqlite3* database = nullptr;
+        sqlite3_open((server.folder() / "data/leitmotif.sqlite").c_str(), &database);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(database,
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                           "INSERT INTO messages (sender, recipient, text, at) SELECT "
+                           "(SELECT id FROM players WHERE code = iif(i % 2, ?2, ?3)), "
+                           "(SELECT id FROM players WHERE code = iif(i % 2, ?3, ?2)), ?4, i FROM n",
+                           -1, &insert, nullptr);
+        sqlite3_bind_int(insert, 1, count);
+        sqlite3_bind_text(insert, 2, one.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, other.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, std::string(140, 'm').c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_finalize(insert);
+        sqlite3_close(database);
+    });
 }

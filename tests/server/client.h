@@ -14,6 +14,8 @@ inline const std::string password(40, 'a');
 struct Client {
     // Each gives the whole envelope.
     Json post(const Json& batch);
+    // The form of the next post, which postAgain() sends.
+    void prepare(const Json& batch);
     Json postAgain() const;
     Json logIn(const Json& parameters);
 
@@ -46,6 +48,10 @@ Json credentials(const std::string& name, const char* type, const std::string& d
 // A login as the Facebook user of that id, with the business token that the Graph gives for him.
 Json facebookCredentials(const RunningServer& server, const std::string& id);
 Json answersTo(const Json& challenge, const std::string& pattern);
+
+// That many messages of 140 letters between two players, the first from `one`, straight into the data folder while
+// the server is stopped.
+void addMessages(RunningServer& server, const std::string& one, const std::string& other, int count);
 
 // The values of one key in a list of records.
 Json column(const Json& records, const char* key);

@@ -1,3 +1,4 @@
+#include "server/store/applied_posts.h"
 #include "server/store/replies.h"
 
 #include <gtest/gtest.h>
@@ -87,3 +88,66 @@ TEST_F(KeptReplies, TheSamePostWaitsForTheAnswerBeingMadeForIt) {
 }
 
 } // namespace
+
+class Applied : public KeptReplies {
+protected:
+    Database database{folder / "leitmotif.sqlite"};
+    const AppliedPosts::Bounds bounds{.perOwner = 3, .inAll = 5};
+
+    void add(AppliedPosts& applied, const std::string& key, std::int64_t owner, std::int64_t until = later) {
+        database.atomically([&] {
+            applied.add(key, owner, now, until);
+            return 0;
+        });
+    }
+};
+
+TEST_F(Applied, EachOwnerAndAllTogetherKeepTheRecordsOfTheirLatestPostsUntilTheirTime) {
+    AppliedPosts applied(database, bounds);
+    const auto kept = [&](const std::vector<std::string>& keys, std::int64_t at = now) {
+        std::vector<std::string> found;
+        for (const std::string& key : keys)
+            if (applied.contains(key, at))
+                found.push_back(key);
+        return found;
+    };
+    using Keys = std::vector<std::string>;
+    for (const char* key : {"a1", "a2", "a3", "a4"})
+        add(applied, key, 1);
+    EXPECT_EQ(kept({"a1", "a2", "a3", "a4"}), (Keys{"a2", "a3", "a4"})) << "the owner's latest three";
+    add(applied, "b1", 2, now + 1);
+    add(applied, "c1", 3);
+    EXPECT_EQ(kept({"a2", "a3", "a4", "b1", "c1"}), (Keys{"a2", "a3", "a4", "b1", "c1"}));
+    EXPECT_EQ(kept({"b1"}, now + 2), Keys{}) << "past its time";
+    add(applied, "d1", 4);
+    EXPECT_EQ(kept({"a2", "a3", "a4", "b1", "c1", "d1"}), (Keys{"a3", "a4", "b1", "c1", "d1"}))
+        << "the oldest of all goes first";
+    add(applied, "a3", 1, now + 1);
+    EXPECT_EQ(kept({"a3"}, now + 2), Keys{}) << "a post that runs again has its record again";
+}
+
+// Each record added forgets a few, so that none waits for a long forgetting under the game's lock.
+TEST_F(Applied, AddingARecordCostsTheSameHoweverManyThereAreAndHoweverManyArePastTheirTime) {
+    AppliedPosts applied(database, {.perOwner = 256, .inAll = 100'000});
+    // Records of other owners, `expired` of them past their time, and a full set of the owner's.
+    const auto costOfAdding = [&](const std::string& key, std::int64_t others, std::int64_t expired) {
+        database.run("DELETE FROM applied_posts");
+        database.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                     "INSERT INTO applied_posts (key, owner, until) SELECT 'other-' || i, 10 + i % 1000, "
+                     "iif(i <= ?2, ?3, ?4) FROM n",
+                     {others, expired, now - 1, later});
+        database.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 256) "
+                     "INSERT INTO applied_posts (key, owner, until) SELECT 'mine-' || i, 1, ?1 FROM n",
+                     {later});
+        const std::int64_t before = database.steps();
+        add(applied, key, 1);
+        const std::int64_t cost = database.steps() - before;
+        EXPECT_EQ(database.integer("SELECT count(*) FROM applied_posts WHERE owner = 1"), 256);
+        EXPECT_EQ(database.integer("SELECT count(*) FROM applied_posts WHERE until < ?", {now}),
+                  std::max(expired - 2, std::int64_t{0}));
+        return cost;
+    };
+    const std::int64_t few = costOfAdding("few", 20, 2);
+    const std::int64_t many = costOfAdding("many", 50'000, 25'000);
+    EXPECT_LT(many, few * 3 / 2) << few;
+}

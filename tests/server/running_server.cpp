@@ -96,9 +96,22 @@ double RunningServer::peakMemory() const {
     return 0;
 }
 
-void RunningServer::stop() {
+void RunningServer::kill() {
+    ::kill(_process, SIGKILL);
+    ended();
+}
+
+int RunningServer::ended() {
     int status = -1;
-    kill(_process, SIGTERM);
+    waitpid(std::exchange(_process, 0), &status, 0);
+    return status;
+}
+
+void RunningServer::stop() {
+    if (_process == 0)
+        return;
+    int status = -1;
+    ::kill(_process, SIGTERM);
     waitpid(_process, &status, 0);
     EXPECT_EQ(status, 0) << "the server did not end cleanly";
     if (testing::Test::HasFailure())

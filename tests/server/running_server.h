@@ -15,6 +15,10 @@ public:
 
     // The data folder stays, and `meanwhile` may change it; the port changes.
     void restart(const std::vector<std::string>& options = {}, const std::function<void()>& meanwhile = {});
+    // Ends it as a crash would, with SIGKILL, until a restart.
+    void kill();
+    // Waits for it to end by itself, and gives its status as waitpid() gives it.
+    int ended();
 
     const std::filesystem::path& folder() const { return _folder; }
     const std::string& url() const { return _url; } // without a final slash
