@@ -5,8 +5,8 @@
 
 using namespace server_posts;
 
-// What one player's long history costs the player who reads it: a rival who has dueled very many others, and a
-// conversation that has grown long.
+// What one player's long history costs the player who reads it: a rival who has dueled very many others, his own duels
+// with one rival, and a conversation that has grown long.
 namespace {
 
 constexpr int FewDuels = 10;
@@ -57,6 +57,50 @@ double resultCost(const QString& folder, int duels) {
     seedRivalsDuels(folder + "/data/leitmotif.sqlite", house, duels);
     server.start(); // on the same port, with the same sessions
     return median([&] { return me.time({{"9", {{"code_adv", house}, {"chronologie", "encours"}}}}); });
+}
+
+// Finished duels of mine with one rival, each of us challenging in turn, over the last minute.
+void seedOwnDuels(const QString& databaseFile, const std::string& me, const std::string& rival, int duels) {
+    Store store(databaseFile);
+    store.run("BEGIN");
+    const auto id = [&](const std::string& code) {
+        return store.rows("SELECT id FROM players WHERE code = ?", {code}).at(0).at(0);
+    };
+    const std::string first = store.rows("SELECT coalesce(max(id), 0) + 1 FROM matches").at(0).at(0);
+    store.insert(("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                  std::to_string(duels - 1) +
+                  ") INSERT INTO matches (id, challenger, opponent, playlist, category, questions, stage, changed_at) "
+                  "SELECT " +
+                  first + " + i, iif(i % 2, ?1, ?2), iif(i % 2, ?2, ?1), 'classics', i % 2, '[]', 2, ?3 - i FROM n")
+                     .c_str(),
+                 {id(me), id(rival), std::to_string(nowInMilliseconds())});
+    store.run(("INSERT INTO turns SELECT id, challenger, '[]', id % 6 * 1800, 0 FROM matches WHERE id >= " + first +
+               " UNION ALL SELECT id, opponent, '[]', id % 4 * 1800, 0 FROM matches WHERE id >= " + first)
+                  .c_str());
+    store.run("COMMIT");
+}
+
+// How long the game's lock is held by my posts once I have that many duels of my own with one rival.
+struct OwnCosts {
+    double result;
+    double recentOpponents;
+    double periods;
+    double lobby;
+};
+
+OwnCosts ownHistoryCosts(const QString& folder, int duels) {
+    LocalServer server(folder);
+    server.start();
+    Poster me(server.url()), rival(server.url());
+    me.logInAsGuest();
+    rival.logInAsGuest();
+    server.stop();
+    seedOwnDuels(folder + "/data/leitmotif.sqlite", me.code(), rival.code(), duels);
+    server.start();
+    const auto lockTime = [&](const Json& batch) { return median([&] { return me.lockTime(batch); }); };
+    return {lockTime({{"9", {{"code_adv", rival.code()}, {"chronologie", "encours"}}}}),
+            lockTime({{"37", {{"code_joueur", me.code()}, {"num_page", 1}}}}),
+            lockTime({{"21", {{"encours", "1"}, {"prec", "1"}}}}), lockTime({{"15", Json::object()}})};
 }
 
 // The longest message that the game sends, mostly of ASCII.
@@ -112,6 +156,19 @@ void measureServerWithLongHistories(Bench& bench) {
                          .arg(ManyDuels)
                          .arg(FewDuels),
                      many / few, MostGrowth, "times", mediansAgainst(many, few));
+
+    const OwnCosts shortHistory = ownHistoryCosts(bench.folder.filePath("own-few"), FewDuels);
+    const OwnCosts longHistory = ownHistoryCosts(bench.folder.filePath("own-many"), ManyDuels);
+    for (const auto& [measure, few, many] :
+         {std::tuple{"his result against that rival", shortHistory.result, longHistory.result},
+          std::tuple{"his recent opponents", shortHistory.recentOpponents, longHistory.recentOpponents},
+          std::tuple{"his ranking periods", shortHistory.periods, longHistory.periods},
+          std::tuple{"his lobby post", shortHistory.lobby, longHistory.lobby}})
+        bench.report.add(QString("Server: the game's lock held by %1 with %L2 duels of his own, against %L3")
+                             .arg(measure)
+                             .arg(ManyDuels)
+                             .arg(FewDuels),
+                         many / few, MostGrowth, "times", mediansAgainst(many, few, 2));
 
     const LockTimes locked = conversationLockTimes(bench.folder.filePath("conversations"));
     bench.report.add(QString("Server: the game's lock held by a long conversation opened: %L1 messages against %L2")
