@@ -2,6 +2,8 @@
 #include "server_posts.h"
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 using namespace server_posts;
 
@@ -80,27 +82,65 @@ void seedOwnDuels(const QString& databaseFile, const std::string& me, const std:
     store.run("COMMIT");
 }
 
-// How long the game's lock is held by my posts once I have that many duels of my own with one rival.
-struct OwnCosts {
-    double result;
-    double recentOpponents;
-    double periods;
-    double lobby;
+// Me, with that many duels of my own against one rival, on a server of our own.
+struct OwnHistory {
+    OwnHistory(const QString& folder, int duels) : server(folder) {
+        server.start();
+        me.emplace(server.url());
+        rival.emplace(server.url());
+        me->logInAsGuest();
+        rival->logInAsGuest();
+        server.stop();
+        seedOwnDuels(folder + "/data/leitmotif.sqlite", me->code(), rival->code(), duels);
+        server.start(); // on the same port, with the same sessions
+    }
+
+    LocalServer server;
+    std::optional<Poster> me;
+    std::optional<Poster> rival;
 };
 
-OwnCosts ownHistoryCosts(const QString& folder, int duels) {
-    LocalServer server(folder);
-    server.start();
-    Poster me(server.url()), rival(server.url());
-    me.logInAsGuest();
-    rival.logInAsGuest();
-    server.stop();
-    seedOwnDuels(folder + "/data/leitmotif.sqlite", me.code(), rival.code(), duels);
-    server.start();
-    const auto lockTime = [&](const Json& batch) { return median([&] { return me.lockTime(batch); }); };
-    return {lockTime({{"9", {{"code_adv", rival.code()}, {"chronologie", "encours"}}}}),
-            lockTime({{"37", {{"code_joueur", me.code()}, {"num_page", 1}}}}),
-            lockTime({{"21", {{"encours", "1"}, {"prec", "1"}}}}), lockTime({{"15", Json::object()}})};
+// How long the game's lock is held by my post with a short history and with a long one, each sampled in turn with the
+// other, so that both meet the machine as it is.
+std::pair<double, double> lockTimes(OwnHistory& few, OwnHistory& many,
+                                    const std::function<Json(const OwnHistory&)>& batch) {
+    Samples shortHistory, longHistory;
+    for (int i = 0; i < SampleCount; ++i) {
+        shortHistory.add(few.me->lockTime(batch(few)));
+        longHistory.add(many.me->lockTime(batch(many)));
+    }
+    return {shortHistory.median(), longHistory.median()};
+}
+
+void measureOwnHistory(Bench& bench) {
+    OwnHistory few(bench.folder.filePath("own-few"), FewDuels);
+    OwnHistory many(bench.folder.filePath("own-many"), ManyDuels);
+    const std::pair<const char*, std::function<Json(const OwnHistory&)>> requests[] = {
+        {"his result against that rival",
+         [](const OwnHistory& his) {
+             return Json{{"9", {{"code_adv", his.rival->code()}, {"chronologie", "encours"}}}};
+         }},
+        {"his recent opponents",
+         [](const OwnHistory& his) {
+             return Json{{"37", {{"code_joueur", his.me->code()}, {"num_page", 1}}}};
+         }},
+        {"his ranking periods",
+         [](const OwnHistory&) {
+             return Json{{"21", {{"encours", "1"}, {"prec", "1"}}}};
+         }},
+        {"his lobby post",
+         [](const OwnHistory&) {
+             return Json{{"15", Json::object()}};
+         }},
+    };
+    for (const auto& [measure, batch] : requests) {
+        const auto [shortHistory, longHistory] = lockTimes(few, many, batch);
+        bench.report.add(QString("Server: the game's lock held by %1 with %L2 duels of his own, against %L3")
+                             .arg(measure)
+                             .arg(ManyDuels)
+                             .arg(FewDuels),
+                         longHistory / shortHistory, MostGrowth, "times", mediansAgainst(longHistory, shortHistory, 2));
+    }
 }
 
 // The longest message that the game sends, mostly of ASCII.
@@ -157,18 +197,7 @@ void measureServerWithLongHistories(Bench& bench) {
                          .arg(FewDuels),
                      many / few, MostGrowth, "times", mediansAgainst(many, few));
 
-    const OwnCosts shortHistory = ownHistoryCosts(bench.folder.filePath("own-few"), FewDuels);
-    const OwnCosts longHistory = ownHistoryCosts(bench.folder.filePath("own-many"), ManyDuels);
-    for (const auto& [measure, few, many] :
-         {std::tuple{"his result against that rival", shortHistory.result, longHistory.result},
-          std::tuple{"his recent opponents", shortHistory.recentOpponents, longHistory.recentOpponents},
-          std::tuple{"his ranking periods", shortHistory.periods, longHistory.periods},
-          std::tuple{"his lobby post", shortHistory.lobby, longHistory.lobby}})
-        bench.report.add(QString("Server: the game's lock held by %1 with %L2 duels of his own, against %L3")
-                             .arg(measure)
-                             .arg(ManyDuels)
-                             .arg(FewDuels),
-                         many / few, MostGrowth, "times", mediansAgainst(many, few, 2));
+    measureOwnHistory(bench);
 
     const LockTimes locked = conversationLockTimes(bench.folder.filePath("conversations"));
     bench.report.add(QString("Server: the game's lock held by a long conversation opened: %L1 messages against %L2")
