@@ -2,11 +2,13 @@
 #include "server_posts.h"
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 using namespace server_posts;
 
-// What one player's long history costs the player who reads it: a rival who has dueled very many others, and a
-// conversation that has grown long.
+// What one player's long history costs the player who reads it: a rival who has dueled very many others, his own duels
+// with one rival, and a conversation that has grown long.
 namespace {
 
 constexpr int FewDuels = 10;
@@ -57,6 +59,88 @@ double resultCost(const QString& folder, int duels) {
     seedRivalsDuels(folder + "/data/leitmotif.sqlite", house, duels);
     server.start(); // on the same port, with the same sessions
     return median([&] { return me.time({{"9", {{"code_adv", house}, {"chronologie", "encours"}}}}); });
+}
+
+// Finished duels of mine with one rival, each of us challenging in turn, over the last minute.
+void seedOwnDuels(const QString& databaseFile, const std::string& me, const std::string& rival, int duels) {
+    Store store(databaseFile);
+    store.run("BEGIN");
+    const auto id = [&](const std::string& code) {
+        return store.rows("SELECT id FROM players WHERE code = ?", {code}).at(0).at(0);
+    };
+    const std::string first = store.rows("SELECT coalesce(max(id), 0) + 1 FROM matches").at(0).at(0);
+    store.insert(("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                  std::to_string(duels - 1) +
+                  ") INSERT INTO matches (id, challenger, opponent, playlist, category, questions, stage, changed_at) "
+                  "SELECT " +
+                  first + " + i, iif(i % 2, ?1, ?2), iif(i % 2, ?2, ?1), 'classics', i % 2, '[]', 2, ?3 - i FROM n")
+                     .c_str(),
+                 {id(me), id(rival), std::to_string(nowInMilliseconds())});
+    store.run(("INSERT INTO turns SELECT id, challenger, '[]', id % 6 * 1800, 0 FROM matches WHERE id >= " + first +
+               " UNION ALL SELECT id, opponent, '[]', id % 4 * 1800, 0 FROM matches WHERE id >= " + first)
+                  .c_str());
+    store.run("COMMIT");
+}
+
+// Me, with that many duels of my own against one rival, on a server of our own.
+struct OwnHistory {
+    OwnHistory(const QString& folder, int duels) : server(folder) {
+        server.start();
+        me.emplace(server.url());
+        rival.emplace(server.url());
+        me->logInAsGuest();
+        rival->logInAsGuest();
+        server.stop();
+        seedOwnDuels(folder + "/data/leitmotif.sqlite", me->code(), rival->code(), duels);
+        server.start(); // on the same port, with the same sessions
+    }
+
+    LocalServer server;
+    std::optional<Poster> me;
+    std::optional<Poster> rival;
+};
+
+// How long the game's lock is held by my post with a short history and with a long one, each sampled in turn with the
+// other, so that both meet the machine as it is.
+std::pair<double, double> lockTimes(OwnHistory& few, OwnHistory& many,
+                                    const std::function<Json(const OwnHistory&)>& batch) {
+    Samples shortHistory, longHistory;
+    for (int i = 0; i < SampleCount; ++i) {
+        shortHistory.add(few.me->lockTime(batch(few)));
+        longHistory.add(many.me->lockTime(batch(many)));
+    }
+    return {shortHistory.median(), longHistory.median()};
+}
+
+void measureOwnHistory(Bench& bench) {
+    OwnHistory few(bench.folder.filePath("own-few"), FewDuels);
+    OwnHistory many(bench.folder.filePath("own-many"), ManyDuels);
+    const std::pair<const char*, std::function<Json(const OwnHistory&)>> requests[] = {
+        {"his result against that rival",
+         [](const OwnHistory& his) {
+             return Json{{"9", {{"code_adv", his.rival->code()}, {"chronologie", "encours"}}}};
+         }},
+        {"his recent opponents",
+         [](const OwnHistory& his) {
+             return Json{{"37", {{"code_joueur", his.me->code()}, {"num_page", 1}}}};
+         }},
+        {"his ranking periods",
+         [](const OwnHistory&) {
+             return Json{{"21", {{"encours", "1"}, {"prec", "1"}}}};
+         }},
+        {"his lobby post",
+         [](const OwnHistory&) {
+             return Json{{"15", Json::object()}};
+         }},
+    };
+    for (const auto& [measure, batch] : requests) {
+        const auto [shortHistory, longHistory] = lockTimes(few, many, batch);
+        bench.report.add(QString("Server: the game's lock held by %1 with %L2 duels of his own, against %L3")
+                             .arg(measure)
+                             .arg(ManyDuels)
+                             .arg(FewDuels),
+                         longHistory / shortHistory, MostGrowth, "times", mediansAgainst(longHistory, shortHistory, 2));
+    }
 }
 
 // The longest message that the game sends, mostly of ASCII.
@@ -112,6 +196,8 @@ void measureServerWithLongHistories(Bench& bench) {
                          .arg(ManyDuels)
                          .arg(FewDuels),
                      many / few, MostGrowth, "times", mediansAgainst(many, few));
+
+    measureOwnHistory(bench);
 
     const LockTimes locked = conversationLockTimes(bench.folder.filePath("conversations"));
     bench.report.add(QString("Server: the game's lock held by a long conversation opened: %L1 messages against %L2")

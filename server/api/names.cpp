@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -133,14 +134,22 @@ icu::UnicodeString namedLetter(UChar32 c) {
 enum class Role {
     Letter,    // read as one of its readings
     Bracket,   // sets off a word on its own, the end of the name standing for the other side
-    Symbol,    // sets off a word only with another on the other side; inside one it may stand for a letter
-    StandIn,   // a digit, a pictograph or a punctuation mark: passed over, or read as any letter
-    PassedOver // spaces, marks, joiners, selectors
+    Symbol,    // any symbol, pictographs among them: sets off a word only with another on the other side; inside one it
+               // stands in like a digit
+    StandIn,   // a digit or a punctuation mark: passed over, or read as any letter when it stands beside a letter
+    Space,     // passed over within a word only between single letters, as in "h o u s e"
+    PassedOver // marks, joiners, selectors
 };
 
 struct Unit {
     Role role = Role::PassedOver;
     std::vector<icu::UnicodeString> readings;
+    // Of a stand-in or a symbol: whether a letter is drawn on either side of it. Five digits spell nothing, but one
+    // in a word may take the place of one of its letters.
+    bool besideLetter = false;
+    // Of a space: whether each side of it is a letter that stands alone, so that it may be passed over within a word.
+    // A space between two words ends the first.
+    bool betweenSingleLetters = false;
 };
 
 bool isBracket(UChar32 c) {
@@ -170,17 +179,36 @@ std::vector<icu::UnicodeString> readingsOf(UChar32 c) {
 Unit unitOf(UChar32 c) {
     if (isBracket(c))
         return {Role::Bracket, {}};
+    if (isSpace(c))
+        return {Role::Space, {}};
     // Marks, the letters drawn above others among them, only accent the letter they sit on.
     if (!isSeen(c) || U_GET_GC_MASK(c) & U_GC_M_MASK)
         return {};
     if (U_GET_GC_MASK(c) & U_GC_L_MASK || !namedLetter(c).isEmpty())
         if (Unit unit{Role::Letter, readingsOf(c)}; !unit.readings.empty())
             return unit;
-    if (U_GET_GC_MASK(c) & U_GC_S_MASK && !u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC))
+    if (U_GET_GC_MASK(c) & U_GC_S_MASK)
         return {Role::Symbol, {}};
-    if (U_GET_GC_MASK(c) & (U_GC_N_MASK | U_GC_S_MASK | U_GC_P_MASK))
+    if (U_GET_GC_MASK(c) & (U_GC_N_MASK | U_GC_P_MASK))
         return {Role::StandIn, {}};
     return {};
+}
+
+// The nearest unit from `at` in that direction (1 or -1) that is drawn on its own, past spaces too if asked.
+std::optional<std::size_t> neighbour(const std::vector<Unit>& units, std::size_t at, int direction, bool pastSpaces) {
+    for (auto i = static_cast<std::ptrdiff_t>(at) + direction; i >= 0 && i < std::ssize(units); i += direction)
+        if (units[i].role != Role::PassedOver && (!pastSpaces || units[i].role != Role::Space))
+            return static_cast<std::size_t>(i);
+    return std::nullopt;
+}
+
+bool isLetter(const std::vector<Unit>& units, std::optional<std::size_t> at) {
+    return at && units[*at].role == Role::Letter;
+}
+
+// A letter with no other letter next to it further in that direction: "h" in "h o", not "i" in "Mai Son".
+bool standsAlone(const std::vector<Unit>& units, std::optional<std::size_t> letter, int direction) {
+    return isLetter(units, letter) && !isLetter(units, neighbour(units, *letter, direction, false));
 }
 
 std::vector<Unit> unitsOf(const std::string& text) {
@@ -189,6 +217,15 @@ std::vector<Unit> unitsOf(const std::string& text) {
     std::vector<Unit> units;
     for (int32_t i = 0; i < compatible.length(); i = compatible.moveIndex32(i, 1))
         units.push_back(unitOf(compatible.char32At(i)));
+    for (std::size_t at = 0; at < units.size(); ++at) {
+        Unit& unit = units[at];
+        if (unit.role == Role::StandIn || unit.role == Role::Symbol)
+            unit.besideLetter =
+                isLetter(units, neighbour(units, at, -1, false)) || isLetter(units, neighbour(units, at, 1, false));
+        if (unit.role == Role::Space)
+            unit.betweenSingleLetters = standsAlone(units, neighbour(units, at, -1, true), -1) &&
+                                        standsAlone(units, neighbour(units, at, 1, true), 1);
+    }
     return units;
 }
 
@@ -231,8 +268,9 @@ bool closesAt(const std::vector<Unit>& units, std::size_t at, bool openedByBrack
 }
 
 // Whether the word can be read from the unit after `open`: each letter as one of its readings, each stand-in or
-// symbol passed over or read as one letter, and brackets, spaces and marks passed over. The positions reached in the
-// word's look are kept for each unit, so that every reading is tried once.
+// symbol passed over or, beside a letter, read as one letter, brackets and marks passed over, and spaces passed over
+// before and after the word, and within it between single letters. The positions reached in the word's look are kept
+// for each unit, so that every reading is tried once.
 bool tagsWith(const std::vector<Unit>& units, std::size_t open, const HouseWord& word) {
     const int32_t length = word.look.length();
     std::vector<bool> reached(length + 1, false);
@@ -254,8 +292,10 @@ bool tagsWith(const std::vector<Unit>& units, std::size_t open, const HouseWord&
                         next[from + reading.length()] = true;
                 continue;
             }
+            if (unit.role == Role::Space && from > 0 && from < length && !unit.betweenSingleLetters)
+                continue;
             next[from] = true;
-            if ((unit.role == Role::StandIn || unit.role == Role::Symbol) && from < length) {
+            if (unit.besideLetter && from < length) {
                 next[from + 1] = true;
                 if (const auto letter = std::ranges::find(word.letterStarts, from);
                     letter + 1 < word.letterStarts.end())

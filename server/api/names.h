@@ -16,8 +16,9 @@ bool holdsForbiddenCharacter(const std::string& text);
 bool showsSomething(const std::string& text);
 
 // Whether it would pass for a house player's name, as typed or in capitals, whatever its accents, its letters that look
-// or sound like others or are framed, the digits and symbols standing for letters, the brackets and the spacing:
-// whether a word of it, set off by a bracket, or by a symbol on each side, reads as the house's.
+// or sound like others or are framed, the digits and symbols standing for letters beside them, the brackets and the
+// spaces between single letters: whether a word of it, set off by a bracket, or by a symbol on each side, reads as the
+// house's. It is judged on the compatibility form (NFKC); the name is kept as typed.
 bool readsLikeHouseName(const std::string& text);
 
 // A message without NUL and without the bidirectional overrides that would turn the text shown after it.

@@ -17,16 +17,20 @@ std::string code(Stage stage) {
     return std::to_string(static_cast<int>(stage));
 }
 
-// A player has few matches, and the server many at each stage: the "+" keeps SQLite from looking them up by stage.
-std::string stageIs(Stage stage) {
-    return "+stage = " + code(stage);
-}
-
-// In these conditions, ?1 is the player.
-const std::string isOpen = "+stage IN (" + code(Stage::FirstTurn) + ", " + code(Stage::SecondTurn) + ")";
-const std::string hasPlayed = "id IN (SELECT match FROM turns WHERE player = ?1)";
-// Written so that the indexes by challenger and by opponent serve, each with the stage.
-const std::string involves = "(challenger = ?1 OR opponent = ?1)";
+// In these conditions, ?1 is the player and ?2 his rival. Each is looked up by the player's index, or the pair's, with
+// the stage: a player may have finished very many matches, and has few open.
+const std::string open = "stage IN (" + code(Stage::FirstTurn) + ", " + code(Stage::SecondTurn) + ")";
+const std::string openWithPlayer = "((challenger = ?1 AND " + open + ") OR (opponent = ?1 AND " + open + "))";
+const std::string openBetweenPair =
+    "((challenger = ?1 AND opponent = ?2 AND " + open + ") OR (challenger = ?2 AND opponent = ?1 AND " + open + "))";
+// The latest of each side's, found at the end of the pair's index.
+const std::string lastFinishedBetween =
+    "id IN (SELECT max(id) FROM matches WHERE challenger = ?1 AND opponent = ?2 AND stage = " + code(Stage::Finished) +
+    " UNION ALL SELECT max(id) FROM matches WHERE challenger = ?2 AND opponent = ?1 AND stage = " +
+    code(Stage::Finished) + ")";
+const std::string lastPlayedBetween = "id = (SELECT match FROM last_played WHERE player = ?1 AND rival = ?2)";
+// ?2 is how many.
+const std::string latestPlayed = "id IN (SELECT match FROM turns WHERE player = ?1 ORDER BY match DESC LIMIT ?2)";
 const std::string awaits = "((stage = " + code(Stage::FirstTurn) +
                            " AND challenger = ?1) OR (stage = " + code(Stage::SecondTurn) + " AND opponent = ?1))";
 
@@ -38,6 +42,8 @@ Matches::Matches(Database& database, const Catalogue& catalogue, Players& player
       _random(random) {
     _database.run("INSERT INTO experience SELECT player, playlist, max(xp) FROM turns JOIN matches ON id = match "
                   "WHERE NOT EXISTS (SELECT 1 FROM experience) GROUP BY player, playlist");
+    _database.run("INSERT INTO last_played SELECT player, iif(challenger = player, opponent, challenger), max(match) "
+                  "FROM turns JOIN matches ON id = match WHERE NOT EXISTS (SELECT 1 FROM last_played) GROUP BY 1, 2");
 }
 
 Match Matches::start(PlayerId challenger, PlayerId opponent, const Playlist& playlist) {
@@ -60,6 +66,7 @@ void Matches::play(const Match& match, std::vector<Answer> answers) {
     _database.run("INSERT INTO turns VALUES (?, ?, ?, ?, ?)",
                   {match.id, player, json(answers).dump(), score, newExperience});
     _database.run("INSERT OR REPLACE INTO experience VALUES (?, ?, ?)", {player, match.playlist, newExperience});
+    _database.run("INSERT OR REPLACE INTO last_played VALUES (?, ?, ?)", {player, match.rivalOf(player), match.id});
     refreshProfile(_database, _tasteShares, player);
 
     if (match.stage == Stage::FirstTurn) {
@@ -70,8 +77,7 @@ void Matches::play(const Match& match, std::vector<Answer> answers) {
     const std::int64_t challengerScore = turn(match, match.challenger).value().score;
     const auto category =
         static_cast<Category>(_database.integer("SELECT category FROM matches WHERE id = ?", {match.id}));
-    _standings.add(category, finished, match.challenger, challengerScore);
-    _standings.add(category, finished, match.opponent, score);
+    _standings.addDuel(category, finished, {match.challenger, challengerScore}, {match.opponent, score});
     _players.addGold(match.challenger, challengerScore > score ? goldForWin : goldOtherwise);
     _players.addGold(match.opponent, score > challengerScore ? goldForWin : goldOtherwise);
 }
@@ -85,7 +91,7 @@ void Matches::remind(const Match& match) {
 }
 
 std::vector<Match> Matches::openFor(PlayerId player) {
-    return select(isOpen + " AND " + involves, {player});
+    return select(openWithPlayer, {player});
 }
 
 std::vector<Match> Matches::dueFrom(PlayerId player, Time until) {
@@ -93,24 +99,24 @@ std::vector<Match> Matches::dueFrom(PlayerId player, Time until) {
 }
 
 std::vector<Match> Matches::playedBy(PlayerId player, int limit) {
-    return select(hasPlayed, {player}, limit);
+    return select(latestPlayed, {player, limit}, limit);
 }
 
 std::optional<Match> Matches::openBetween(PlayerId one, PlayerId other) {
-    return latestBetween(one, other, isOpen);
+    return latestBetween(one, other, openBetweenPair);
 }
 
 std::optional<Match> Matches::openWithId(std::int64_t id) {
-    const auto found = select("id = ?1 AND " + isOpen, {id}, 1);
+    const auto found = select("id = ?1 AND " + open, {id}, 1);
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
 std::optional<Match> Matches::lastPlayed(PlayerId player, PlayerId rival) {
-    return latestBetween(player, rival, hasPlayed);
+    return latestBetween(player, rival, lastPlayedBetween);
 }
 
 std::optional<Match> Matches::lastFinished(PlayerId player, PlayerId rival) {
-    return latestBetween(player, rival, stageIs(Stage::Finished));
+    return latestBetween(player, rival, lastFinishedBetween);
 }
 
 std::optional<Turn> Matches::turn(const Match& match, PlayerId player) {
@@ -144,9 +150,7 @@ std::vector<Match> Matches::select(const std::string& condition, Database::Value
 }
 
 std::optional<Match> Matches::latestBetween(PlayerId player, PlayerId rival, const std::string& condition) {
-    const auto found =
-        select("((challenger = ?1 AND opponent = ?2) OR (challenger = ?2 AND opponent = ?1)) AND " + condition,
-               {player, rival}, 1);
+    const auto found = select(condition, {player, rival}, 1);
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 

@@ -10,13 +10,6 @@ std::string placeholders(std::size_t count) {
     return list;
 }
 
-// One player's finished duels, which the join starts from: the server has many at each stage, a player few. ?1 is the
-// player; `m` is the match, `mine` and `theirs` the two turns.
-const std::string playersOutcomes =
-    "turns mine CROSS JOIN matches m ON m.id = mine.match "
-    "CROSS JOIN turns theirs ON theirs.match = mine.match AND theirs.player != mine.player "
-    "WHERE mine.player = ?1 AND m.stage = 2";
-
 std::vector<Standing> standingsIn(const std::vector<Row>& rows) {
     std::vector<Standing> standings;
     for (const Row& row : rows)
@@ -34,6 +27,18 @@ Standings::Standings(Database& database, const Calendar& calendar) : _database(d
     _database.run("INSERT INTO standings SELECT category, at - ((at - ?1) % ?2 + ?2) % ?2, player, sum(score) "
                   "FROM outcomes GROUP BY 1, 2, 3",
                   {_calendar.origin(), _calendar.length()});
+    _database.run("CREATE TEMP TABLE rivalries (player INTEGER, period INTEGER, rival INTEGER, duels INTEGER NOT NULL, "
+                  "wins INTEGER NOT NULL, losses INTEGER NOT NULL, points INTEGER NOT NULL, last INTEGER NOT NULL, "
+                  "PRIMARY KEY (player, period, rival))");
+    _database.run(
+        "INSERT INTO rivalries SELECT player, at - ((at - ?1) % ?2 + ?2) % ?2, rival, count(*), "
+        "sum(score > rival_score), sum(score < rival_score), sum(score), max(at) FROM outcomes GROUP BY 1, 2, 3",
+        {_calendar.origin(), _calendar.length()});
+    // Each player's rivals, the latest read first.
+    _database.run("CREATE TEMP TABLE last_rivals (player INTEGER, rival INTEGER, last INTEGER NOT NULL, "
+                  "PRIMARY KEY (player, rival))");
+    _database.run("CREATE INDEX temp.last_rivals_by_time ON last_rivals (player, last, rival)");
+    _database.run("INSERT INTO last_rivals SELECT player, rival, max(last) FROM rivalries GROUP BY 1, 2");
     // A start on a day that has had duels cannot take the morning from the totals; it sums the period up to that
     // morning, as it has just summed the whole history.
     const Time morning = morningOf(_calendar.clock().now());
@@ -112,6 +117,21 @@ void Standings::add(Category category, Time finished, PlayerId player, std::int6
                   {static_cast<int>(category), _calendar.periodAt(finished).start, player, points});
 }
 
+void Standings::addDuel(Category category, Time finished, Side one, Side other) {
+    const Period period = _calendar.periodAt(finished);
+    for (const auto& [mine, theirs] : {std::pair(one, other), std::pair(other, one)}) {
+        add(category, finished, mine.player, mine.score);
+        _database.run(
+            "INSERT INTO rivalries VALUES (?1, ?2, ?3, 1, ?4 > ?5, ?4 < ?5, ?4, ?6) ON CONFLICT DO UPDATE SET "
+            "duels = duels + 1, wins = wins + excluded.wins, losses = losses + excluded.losses, "
+            "points = points + excluded.points, last = max(last, excluded.last)",
+            {mine.player, period.start, theirs.player, mine.score, theirs.score, finished});
+        _database.run("INSERT INTO last_rivals VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET "
+                      "last = max(last, excluded.last)",
+                      {mine.player, theirs.player, finished});
+    }
+}
+
 std::int64_t Standings::rankedCount(Category category, Period period, std::int64_t atMost) {
     return std::min(static_cast<std::int64_t>(order(category, period).size()), atMost);
 }
@@ -158,31 +178,21 @@ std::map<PlayerId, std::int64_t> Standings::ranksThisMorning(Category category, 
 
 std::vector<Rivalry> Standings::rivalries(PlayerId player, Period period) {
     std::vector<Rivalry> found;
-    for (const Row& row : _database.run("SELECT theirs.player, count(*), sum(mine.score > theirs.score), "
-                                        "sum(mine.score < theirs.score), sum(mine.score) FROM " +
-                                            playersOutcomes +
-                                            " AND m.changed_at >= ?2 AND m.changed_at < ?3 GROUP BY theirs.player "
-                                            "ORDER BY max(m.changed_at) DESC",
-                                        {player, period.start, period.end}))
+    for (const Row& row : _database.run("SELECT rival, duels, wins, losses, points FROM rivalries "
+                                        "WHERE player = ? AND period = ? ORDER BY last DESC, rival DESC",
+                                        {player, period.start}))
         found.push_back({row.integer(0), row.integer(1), row.integer(2), row.integer(3), row.integer(4)});
     return found;
 }
 
 std::vector<PlayerId> Standings::lastRivals(PlayerId player) {
-    return _database.integers("SELECT theirs.player FROM " + playersOutcomes +
-                                  " GROUP BY theirs.player ORDER BY max(m.changed_at) DESC LIMIT 50",
+    return _database.integers("SELECT rival FROM last_rivals WHERE player = ? ORDER BY last DESC, rival DESC LIMIT 50",
                               {player});
 }
 
-// Only the duels of the pair are read, from the index of the pair: either may be a house player, who duels everybody.
 std::int64_t Standings::winsAgainst(PlayerId player, PlayerId rival, Period period) {
-    return _database.integer(
-        "SELECT count(*) FROM matches m "
-        "CROSS JOIN turns mine ON mine.match = m.id AND mine.player = ?1 "
-        "CROSS JOIN turns theirs ON theirs.match = m.id AND theirs.player = ?2 "
-        "WHERE ((m.challenger = ?1 AND m.opponent = ?2) OR (m.challenger = ?2 AND m.opponent = ?1)) "
-        "AND m.stage = 2 AND m.changed_at >= ?3 AND m.changed_at < ?4 AND mine.score > theirs.score",
-        {player, rival, period.start, period.end});
+    return _database.integer("SELECT wins FROM rivalries WHERE player = ? AND period = ? AND rival = ?",
+                             {player, period.start, rival});
 }
 
 } // namespace server

@@ -25,16 +25,26 @@ struct Rivalry {
     std::int64_t points;
 };
 
+// One player's side of a finished duel.
+struct Side {
+    PlayerId player;
+    std::int64_t score;
+};
+
 // What the finished duels add up to. A duel counts in the period in which its second turn was played.
 // Rankings are by total score, and the senior player wins a tie. Each period's totals are summed up once, when the
 // server starts, and then kept as duels finish, so that reading a rank costs the same however many have played. So are
 // the ranks as they stood at the start of the day: they are the kept totals just before the day's first duel counts.
+// And so is what each player did against each rival, in each period and last, so that reading a player's history costs
+// what his rivals do, however many duels he has played against each.
 class Standings {
 public:
     Standings(Database& database, const Calendar& calendar);
 
-    // Counts a duel of that category that finished at that time.
+    // Counts one player's score in a duel of that category that finished at that time, in the rankings only.
     void add(Category category, Time finished, PlayerId player, std::int64_t points);
+    // Counts a duel in the rankings and in each side's history.
+    void addDuel(Category category, Time finished, Side one, Side other);
 
     std::int64_t rankedCount(Category category, Period period, std::int64_t atMost);
     // From that rank, which counts from 1.

@@ -57,9 +57,10 @@ CREATE INDEX IF NOT EXISTS matches_by_stage ON matches (stage);
 CREATE INDEX IF NOT EXISTS matches_by_challenger ON matches (challenger, stage, changed_at);
 CREATE INDEX IF NOT EXISTS matches_by_opponent ON matches (opponent, stage, changed_at);
 CREATE INDEX IF NOT EXISTS matches_by_outcome ON matches (stage, category, changed_at);
--- Two players' duels of a period.
+-- Two players' matches at a stage, the latest last.
 DROP INDEX IF EXISTS matches_by_pair;
-CREATE INDEX IF NOT EXISTS matches_between ON matches (challenger, opponent, stage, changed_at);
+DROP INDEX IF EXISTS matches_between;
+CREATE INDEX IF NOT EXISTS matches_of_pair ON matches (challenger, opponent, stage);
 CREATE TABLE IF NOT EXISTS turns (
     match   INTEGER NOT NULL,
     player  INTEGER NOT NULL,
@@ -68,7 +69,11 @@ CREATE TABLE IF NOT EXISTS turns (
     xp      INTEGER NOT NULL,   -- the player's experience of the playlist after this turn
     PRIMARY KEY (match, player)
 );
-CREATE INDEX IF NOT EXISTS turns_by_player ON turns (player);
+-- A player's turns, the latest last.
+DROP INDEX IF EXISTS turns_by_player;
+CREATE INDEX IF NOT EXISTS turns_of_player ON turns (player, match);
+-- Each player's latest match with each rival (0 for a solo match) in which he has played a turn.
+CREATE TABLE IF NOT EXISTS last_played (player INTEGER, rival INTEGER, match INTEGER NOT NULL, PRIMARY KEY (player, rival));
 -- The best `turns.xp` of each player in each playlist.
 CREATE TABLE IF NOT EXISTS experience (player INTEGER, playlist TEXT, xp INTEGER NOT NULL, PRIMARY KEY (player, playlist));
 

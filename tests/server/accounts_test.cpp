@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
 
 namespace {
@@ -151,7 +152,10 @@ TEST_F(Accounts, ProfileEditsAreCheckedAndLast) {
 }
 
 TEST_F(Accounts, NamesAreCleanedAndNoneReadsLikeAHousePlayers) {
-    const std::pair<const char*, const char*> kept[] = {
+    using namespace std::string_literals;
+    const std::optional<std::string> refused;
+    // Each name as typed, and as the others then see it, unless it is refused with error 5.
+    const std::pair<std::string, std::optional<std::string>> names[] = {
         {"  Zoé\u00A0 ", "Zoé"},
         {"Zoe\u0301", "Zoé"},
         {"Zo\u200Bé\u2066", "Zo\u200Bé"},
@@ -188,116 +192,145 @@ TEST_F(Accounts, NamesAreCleanedAndNoneReadsLikeAHousePlayers) {
         {"葛\U000E0100城", "葛\U000E0100城"},
         {"ᠠ\u180Bᠨ", "ᠠ\u180Bᠨ"},
         {"‍Zo‌é‍", "‍Zo‌é‍"},
-    };
-    for (const auto& [typed, stored] : kept) {
-        EXPECT_EQ(ann.errorOf(54, {{"pseudo", typed}}), 0) << typed;
-        EXPECT_EQ(bob.ask(38, {{"code_joueur", ann.code}})["nom_adv"], stored) << typed;
-    }
-    // The game shows "Diva (maıson)" as DIVA (MAISON), and "Usher (houſe)" as USHER (HOUSE).
-    using namespace std::string_literals;
-    const std::string refused[] = {
-        "Usher (house) ",
-        "Usher (house)\u200B",
-        "Usher (h\u043Euse)",
-        "Usher\u00A0(House)",
-        "\uFF35sher \uFF08h\u00F4use\uFF09",
-        "Usher [h0use]",
-        "Usher (ꓧꓳꓴꓢꓰ)",
-        "Usher ⟮house⟯",
-        "Usher (հouse)",
-        "Usher (hⲟuse)",
-        "Usher (𝐡𝐨𝐮𝐬𝐞)",
-        "Usher (𝒽𝑜𝓊𝓈𝑒)",
-        "Usher (hoũse)",
-        "Usher (houșe)",
-        "Usher (houſe)",
-        "Usher (housё)",
-        "Usher (hŌuse)",
-        "Diva (maıson)",
-        "Diva (mɑison)",
-        "Diva (mαison)",
-        "Diva (ⅿaison)",
-        "Diva (măison)",
-        "Diva (maĩson)",
-        "Diva (MAlSON)",
-        "Diva (m.a-i_s o n)",
-        "Usher (hou\u0483se)",
-        "Bob （ｈｏｕｓｅ）",
-        "Bob (ＨＯＵＳＥ)",
-        "Bob <house>",
-        "Bob (hou5e)",
-        "Diva (mai5on)",
-        "Diva (ma1s0n)",
-        "Bob (ʜᴏᴜꜱᴇ)",
-        "Diva (ᴍᴀɪꜱᴏɴ)",
-        "Bob (ʰᵒᵘˢᵉ)",
-        "Bob ⒣ouse)",
-        "Bob ⒣⒪⒰⒮⒠",
-        "Bob ⎛house⎞",
-        "Bob ꒰house꒱",
-        "Bob «maison»",
-        "Bob (house",
-        "(house) Bob",
-        "Bob (h⠀o⠀u⠀s⠀e)",
-        "Bob (h·o·u·s·e)",
-        "Bob (h・o・u・s・e)",
-        "Bob (h‍o‌use)",
-        "Usher (h\u0951ouse)",
-        "Usher (ho\u05C4use)",
-        "Usher (h\u0363ouse)",
+        // Kept as typed, in NFC: a compatibility form is only for telling a house tag.
+        {"Ｚｏé ﬁlms", "Ｚｏé ﬁlms"},
+        {"Zoe\u0301 ﬀ", "Zoé ﬀ"},
+        {"Ǆenan Ⅻ", "Ǆenan Ⅻ"},
+        // Digits, symbols and pictographs stand for a letter only beside one; a space is passed over within a word
+        // only between single letters.
+        {"Tom (2000-2024)", "Tom (2000-2024)"},
+        {"Bob [12345]", "Bob [12345]"},
+        {"Max (🔥🔥🔥🔥🔥)", "Max (🔥🔥🔥🔥🔥)"},
+        {"Ana (h🔥🔥🔥🔥)", "Ana (h🔥🔥🔥🔥)"},
+        {"Jo (Mai Son)", "Jo (Mai Son)"},
+        {"Jo (MAI SON)", "Jo (MAI SON)"},
+        {"Ed (Ho Use)", "Ed (Ho Use)"},
+        {"Mo ★ House", "Mo ★ House"},
+        // The game shows "Diva (maıson)" as DIVA (MAISON), and "Usher (houſe)" as USHER (HOUSE).
+        {"Usher (house) ", refused},
+        {"Usher (house)\u200B", refused},
+        {"Usher (h\u043Euse)", refused},
+        {"Usher\u00A0(House)", refused},
+        {"\uFF35sher \uFF08h\u00F4use\uFF09", refused},
+        {"Usher [h0use]", refused},
+        {"Usher (ꓧꓳꓴꓢꓰ)", refused},
+        {"Usher ⟮house⟯", refused},
+        {"Usher (հouse)", refused},
+        {"Usher (hⲟuse)", refused},
+        {"Usher (𝐡𝐨𝐮𝐬𝐞)", refused},
+        {"Usher (𝒽𝑜𝓊𝓈𝑒)", refused},
+        {"Usher (hoũse)", refused},
+        {"Usher (houșe)", refused},
+        {"Usher (houſe)", refused},
+        {"Usher (housё)", refused},
+        {"Usher (hŌuse)", refused},
+        {"Diva (maıson)", refused},
+        {"Diva (mɑison)", refused},
+        {"Diva (mαison)", refused},
+        {"Diva (ⅿaison)", refused},
+        {"Diva (măison)", refused},
+        {"Diva (maĩson)", refused},
+        {"Diva (MAlSON)", refused},
+        {"Diva (m.a-i_s o n)", refused},
+        {"Usher (hou\u0483se)", refused},
+        {"Bob （ｈｏｕｓｅ）", refused},
+        {"Bob (ＨＯＵＳＥ)", refused},
+        {"Bob <house>", refused},
+        {"Bob (hou5e)", refused},
+        {"Diva (mai5on)", refused},
+        {"Diva (ma1s0n)", refused},
+        {"Bob (ʜᴏᴜꜱᴇ)", refused},
+        {"Diva (ᴍᴀɪꜱᴏɴ)", refused},
+        {"Bob (ʰᵒᵘˢᵉ)", refused},
+        {"Bob ⒣ouse)", refused},
+        {"Bob ⒣⒪⒰⒮⒠", refused},
+        {"Bob ⎛house⎞", refused},
+        {"Bob ꒰house꒱", refused},
+        {"Bob «maison»", refused},
+        {"Bob (house", refused},
+        {"(house) Bob", refused},
+        {"Bob (h⠀o⠀u⠀s⠀e)", refused},
+        {"Bob (h·o·u·s·e)", refused},
+        {"Bob (h・o・u・s・e)", refused},
+        {"Bob (h‍o‌use)", refused},
+        {"Usher (h\u0951ouse)", refused},
+        {"Usher (ho\u05C4use)", refused},
+        {"Usher (h\u0363ouse)", refused},
         // Letters in frames, whether or not compatibility maps them: squared, negative, circled, regional indicators.
-        "Bob (🅷🅾🆄🆂🅴)",
-        "Bob (🅗ouse)",
-        "Bob (🄷ouse)",
-        "Bob (Ⓗouse)",
-        "Bob (🇭🇴🇺🇸🇪)",
+        {"Bob (🅷🅾🆄🆂🅴)", refused},
+        {"Bob (🅗ouse)", refused},
+        {"Bob (🄷ouse)", refused},
+        {"Bob (Ⓗouse)", refused},
+        {"Bob (🇭🇴🇺🇸🇪)", refused},
         // Digits and symbols standing for letters, emoji beside the word.
-        "Bob (hou$e)",
-        "Diva (m@ison)",
-        "Diva (@aison)",
-        "Bob (hous€)",
-        "Bob (h⭕use)",
-        "Bob (🏠house)",
-        "Bob (house 🎵)",
-        "Diva (🏡 maison)",
+        {"Bob (hou$e)", refused},
+        {"Diva (m@ison)", refused},
+        {"Diva (@aison)", refused},
+        {"Bob (hous€)", refused},
+        {"Bob (h⭕use)", refused},
+        {"Bob (🏠house)", refused},
+        {"Bob (house 🎵)", refused},
+        {"Diva (🏡 maison)", refused},
         // Brackets of other scripts, and letters drawn as brackets.
-        "Bob ﴾house﴿",
-        "Bob ᐸhouseᐳ",
-        "Bob 「house」",
-        "Bob ᚛house᚜",
-        "Bob ~house~",
+        {"Bob ﴾house﴿", refused},
+        {"Bob ᐸhouseᐳ", refused},
+        {"Bob 「house」", refused},
+        {"Bob ᚛house᚜", refused},
+        {"Bob ~house~", refused},
         // Letters of other alphabets that read as "u" or "o", by their look or by their sound.
-        "Usher (hoуse)",
-        "Usher (hoүse)",
-        "Usher (hoυse)",
-        "Usher (hoꭎse)",
-        "Usher (hဝuse)",
-        "Usher (hσuse)",
-        "Usher (hᴗuse)",
+        {"Usher (hoуse)", refused},
+        {"Usher (hoүse)", refused},
+        {"Usher (hoυse)", refused},
+        {"Usher (hoꭎse)", refused},
+        {"Usher (hဝuse)", refused},
+        {"Usher (hσuse)", refused},
+        {"Usher (hᴗuse)", refused},
         // No name may hold these, seen or not.
-        "Eve\0"s,
-        "\u202E Eve",
-        "Eve\u202D",
-        "Eve\u0085\u0090",
-        "Eve\uFDD0",
-        "Eve\uFFFF",
-        "Eve\uE000",
-        "Eve\U000F0000",
+        {"Eve\0"s, refused},
+        {"\u202E Eve", refused},
+        {"Eve\u202D", refused},
+        {"Eve\u0085\u0090", refused},
+        {"Eve\uFDD0", refused},
+        {"Eve\uFFFF", refused},
+        {"Eve\uE000", refused},
+        {"Eve\U000F0000", refused},
         // Nothing to see.
-        "\u200B\u200D",
-        " ",
-        "\u3164",
-        "\u2800",
-        "\u115F\u1160\uFFA0",
-        "\u180E\U0001BCA0\U000E0020",
+        {"\u200B\u200D", refused},
+        {" ", refused},
+        {"\u3164", refused},
+        {"\u2800", refused},
+        {"\u115F\u1160\uFFA0", refused},
+        {"\u180E\U0001BCA0\U000E0020", refused},
+        {"Bob (h o u s e)", refused},
+        {"Bob (H O U S E)", refused},
+        {"Diva [m a i s o n]", refused},
+        // A symbol on each side sets a word off, whatever the symbol.
+        {"Usher $house$", refused},
+        {"Usher ★house★", refused},
+        {"Usher ♥house♥", refused},
+        {"Usher 🔥house🔥", refused},
+        {"Usher ★ house ★", refused},
     };
-    for (const std::string& name : refused)
-        EXPECT_EQ(ann.errorOf(54, {{"pseudo", name}}), 5) << name;
+    for (const auto& [typed, stored] : names) {
+        EXPECT_EQ(ann.errorOf(54, {{"pseudo", typed}}), stored ? 0 : 5) << typed;
+        if (stored)
+            EXPECT_EQ(bob.ask(38, {{"code_joueur", ann.code}})["nom_adv"], *stored) << typed;
+    }
 
-    Json signUp{{"mail", "eve@example.org"}, {"mdp", password}, {"pseudo", "Diva (hous\u0435)"}};
-    EXPECT_EQ(Client{server}.errorOf(22, signUp), 5);
-    signUp["pseudo"] = "\u2066 Eve";
-    EXPECT_EQ(Client{server}.ask(22, signUp)["pseudo"], "Eve");
+    // A sign-up judges its name as a profile does.
+    const std::pair<std::string, std::optional<std::string>> signedUp[] = {
+        {"Diva (hous\u0435)", refused},
+        {"Usher ★house★", refused},
+        {"\u2066 Eve", "Eve"},
+        {"Jo (Mai Son)", "Jo (Mai Son)"},
+    };
+    for (int i = 0; const auto& [typed, stored] : signedUp) {
+        const Json signUp{{"mail", "eve" + std::to_string(i++) + "@example.org"}, {"mdp", password}, {"pseudo", typed}};
+        if (stored)
+            EXPECT_EQ(Client{server}.ask(22, signUp)["pseudo"], *stored) << typed;
+        else
+            EXPECT_EQ(Client{server}.errorOf(22, signUp), 5) << typed;
+    }
 }
 
 TEST_F(Accounts, ATokenIsNeededAndEndsWithTheLogout) {

@@ -38,82 +38,179 @@ std::int64_t stepsOf(const Database& database, const std::function<void()>& quer
     return database.steps() - before;
 }
 
+// What the server keeps of the history, as it stands once it has started on the database.
+struct Opened {
+    Opened(const std::filesystem::path& file, const Calendar& calendar, const Catalogue& catalogue)
+        : database(file), standings(database, calendar), shares(database, catalogue),
+          matches(database, catalogue, players, standings, shares, random) {}
+
+    Database database;
+    Players players{database};
+    Standings standings;
+    TasteShares shares;
+    std::mt19937 random;
+    Matches matches;
+};
+
 // One player's few duels on a server whose other players have played many, in the current and the previous period.
 class History : public testing::Test {
 protected:
     History() {
+        reopen();
+        database().run("INSERT INTO players (id, code, house, gold) VALUES (?1, 'me', 0, 0), (?2, 'ann', 0, 0), "
+                       "(?3, 'bob', 0, 0), (?4, 'cid', 0, 0)",
+                       {me, ann, bob, cid});
         duel(1, ann, 9000, 3600, now() - 7 * day); // the previous period
         duel(2, ann, 1800, 5400, now() - 3000);
         duel(3, bob, 7200, 1800, now() - 2000);
         duel(4, ann, 9000, 0, now() - 1000);
         // Played, but not finished: it counts nowhere.
-        database.run("INSERT INTO matches VALUES (5, ?, ?, 'p', 0, '[]', 1, ?, 0)", {me, cid, now()});
-        database.run("INSERT INTO turns VALUES (5, ?, '[]', 9000, 0)", {me});
+        database().run("INSERT INTO matches VALUES (5, ?, ?, 'p', 0, '[]', 1, ?, 0)", {me, cid, now()});
+        database().run("INSERT INTO turns VALUES (5, ?, '[]', 9000, 0)", {me});
         addOthersDuels(100);
     }
 
+    // The server starts again. What it has written since the last start stays.
+    void reopen() {
+        opened.reset();
+        opened = std::make_unique<Opened>(file, calendar, catalogue);
+    }
+
+    Database& database() { return opened->database; }
+    Standings& standings() { return opened->standings; }
+    Matches& matches() { return opened->matches; }
+
     void duel(std::int64_t match, PlayerId rival, std::int64_t mine, std::int64_t theirs, Time at) {
-        database.run("INSERT INTO matches VALUES (?, ?, ?, 'p', 0, '[]', 2, ?, 0)", {match, me, rival, at});
-        database.run("INSERT INTO turns VALUES (?, ?, '[]', ?, 0), (?, ?, '[]', ?, 0)",
-                     {match, me, mine, match, rival, theirs});
+        database().run("INSERT INTO matches VALUES (?, ?, ?, 'p', 0, '[]', 2, ?, 0)", {match, me, rival, at});
+        database().run("INSERT INTO turns VALUES (?, ?, '[]', ?, 0), (?, ?, '[]', ?, 0)",
+                       {match, me, mine, match, rival, theirs});
     }
 
     // Finished duels between other players, half of them in the previous period.
     void addOthersDuels(std::int64_t count) {
-        const std::int64_t first = 1000 + _othersDuels;
-        database.run("WITH RECURSIVE n(i) AS (SELECT ?1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 + ?2 - 1) "
-                     "INSERT INTO matches SELECT i, ?3 + i % 500, ?3 + (i * 7 + 1) % 500, 'p', i % 2, '[]', 2, "
-                     "?4 - (i % 2) * 7 * ?5 - i, 0 FROM n",
-                     {first, count, firstOther, now(), day});
-        database.run("INSERT INTO turns SELECT id, challenger, '[]', id % 6 * 1800, 0 FROM matches WHERE id >= ?1 "
-                     "UNION ALL SELECT id, opponent, '[]', id % 4 * 1800, 0 FROM matches WHERE id >= ?1",
-                     {first});
-        _othersDuels += count;
+        addDuels(count, "?6 + i % 500", "?6 + (i * 7 + 1) % 500", "?4 - (i % 2) * 7 * ?5 - i", firstOther);
     }
 
     // Finished duels of that player with others, in the current period.
     void addDuelsOf(PlayerId player, std::int64_t count) {
-        const std::int64_t first = 1000 + _othersDuels;
-        database.run("WITH RECURSIVE n(i) AS (SELECT ?1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 + ?2 - 1) "
-                     "INSERT INTO matches SELECT i, iif(i % 2, ?3, ?4 + i % 500), iif(i % 2, ?4 + i % 500, ?3), 'p', "
-                     "0, '[]', 2, ?5 - i, 0 FROM n",
-                     {first, count, player, firstOther, now()});
-        database.run("INSERT INTO turns SELECT id, challenger, '[]', id % 6 * 1800, 0 FROM matches WHERE id >= ?1 "
-                     "UNION ALL SELECT id, opponent, '[]', id % 4 * 1800, 0 FROM matches WHERE id >= ?1",
-                     {first});
-        _othersDuels += count;
+        addDuels(count, "iif(i % 2, ?6, ?3 + i % 500)", "iif(i % 2, ?3 + i % 500, ?6)", "?4 - i", player);
     }
 
-    std::int64_t cost(const std::function<void()>& query) { return stepsOf(database, query); }
+    // Finished duels of mine with that rival, each of us challenging in turn, half of them in the previous period.
+    void addMyDuelsWith(PlayerId rival, std::int64_t count) {
+        addDuels(count, "iif(i % 2, ?6, " + std::to_string(me) + ")", "iif(i % 2, " + std::to_string(me) + ", ?6)",
+                 "?4 - (i % 2) * 7 * ?5 - i", rival);
+    }
+
+    // Written straight into the database, then read by the server as it starts again, like the duels of an earlier
+    // version, which kept no latest match of a pair: the first start since works them out. ?3 is the first of the
+    // others, ?6 the player.
+    void addDuels(std::int64_t count, const std::string& challenger, const std::string& opponent, const std::string& at,
+                  PlayerId player) {
+        const std::int64_t first = 1000 + _addedDuels;
+        database().run("WITH RECURSIVE n(i) AS (SELECT ?1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 + ?2 - 1) "
+                       "INSERT INTO matches SELECT i, " +
+                           challenger + ", " + opponent + ", 'p', i % 2, '[]', 2, " + at + ", 0 FROM n",
+                       {first, count, firstOther, now(), day, player});
+        database().run("INSERT INTO turns SELECT id, challenger, '[]', id % 6 * 1800, 0 FROM matches WHERE id >= ?1 "
+                       "UNION ALL SELECT id, opponent, '[]', id % 4 * 1800, 0 FROM matches WHERE id >= ?1",
+                       {first});
+        database().run("DELETE FROM last_played");
+        _addedDuels += count;
+        reopen();
+    }
+
+    std::int64_t cost(const std::function<void()>& query) { return stepsOf(database(), query); }
 
     // What each of the player's history reads costs.
     std::vector<std::int64_t> costs() {
-        return {cost([&] { standings.lastRivals(me); }), cost([&] { standings.rivalries(me, calendar.current()); }),
-                cost([&] { standings.rivalries(me, calendar.previous()); }),
-                cost([&] { standings.winsAgainst(me, ann, calendar.current()); })};
+        return {cost([&] { standings().lastRivals(me); }), cost([&] { standings().rivalries(me, calendar.current()); }),
+                cost([&] { standings().rivalries(me, calendar.previous()); }),
+                cost([&] { standings().winsAgainst(me, ann, calendar.current()); })};
     }
 
-    Database database{freshFile()};
+    // Two players' wins against each other in a period, counted from their duels.
+    std::int64_t countedWins(PlayerId player, PlayerId rival, Period period) {
+        return database().integer("SELECT count(*) FROM outcomes WHERE player = ? AND rival = ? AND at >= ? AND "
+                                  "at < ? AND score > rival_score",
+                                  {player, rival, period.start, period.end});
+    }
+
+    const std::filesystem::path file = freshFile();
+    const Catalogue catalogue{LEITMOTIF_CATALOGUE};
     Clock clock;
     Calendar calendar{std::nullopt, clock};
-    Standings standings{database, calendar};
+    std::unique_ptr<Opened> opened;
 
 private:
-    std::int64_t _othersDuels = 0;
+    std::int64_t _addedDuels = 0;
 };
 
 TEST_F(History, APlayersHistoryIsHisFinishedDuelsTheLatestRivalFirst) {
-    EXPECT_EQ(standings.lastRivals(me), (std::vector{ann, bob}));
-    const auto current = standings.rivalries(me, calendar.current());
+    EXPECT_EQ(standings().lastRivals(me), (std::vector{ann, bob}));
+    const auto current = standings().rivalries(me, calendar.current());
     ASSERT_EQ(current.size(), 2U);
     EXPECT_EQ(std::vector({current[0].rival, current[0].duels, current[0].wins, current[0].losses, current[0].points}),
               (std::vector<std::int64_t>{ann, 2, 1, 1, 10800}));
     EXPECT_EQ(std::vector({current[1].rival, current[1].duels, current[1].wins, current[1].losses, current[1].points}),
               (std::vector<std::int64_t>{bob, 1, 1, 0, 7200}));
-    const auto previous = standings.rivalries(me, calendar.previous());
+    const auto previous = standings().rivalries(me, calendar.previous());
     ASSERT_EQ(previous.size(), 1U);
     EXPECT_EQ(previous[0].points, 9000);
-    EXPECT_EQ(standings.winsAgainst(ann, me, calendar.current()), 1);
+    EXPECT_EQ(standings().winsAgainst(ann, me, calendar.current()), 1);
+}
+
+// What a player did against each rival is kept as his duels end, in the work that ends them: what is kept then is
+// what a start sums up, and a duel whose work is undone leaves nothing behind.
+TEST_F(History, WhatIsKeptAsDuelsEndIsWhatAStartSumsUp) {
+    const Playlist& playlist = catalogue.playlists().front();
+    // The challenger answers every question right, the opponent lets the time run out.
+    const auto playDuel = [&](PlayerId challenger, PlayerId opponent) {
+        const Match match = matches().start(challenger, opponent, playlist);
+        std::vector<Answer> right;
+        for (const Question& question : match.questions)
+            right.push_back({question.right, 2000, 1000});
+        matches().play(match, right);
+        matches().play(matches().openBetween(challenger, opponent).value(),
+                       std::vector<Answer>(match.questions.size()));
+        return match.id;
+    };
+    const auto lastPlayed = [&](PlayerId player, PlayerId rival) {
+        const auto match = matches().lastPlayed(player, rival);
+        return match ? match->id : 0;
+    };
+    const auto kept = [&] {
+        std::vector<std::int64_t> found = standings().lastRivals(me);
+        for (const Period period : {calendar.current(), calendar.previous()})
+            for (const Rivalry& rivalry : standings().rivalries(me, period))
+                found.insert(found.end(), {rivalry.rival, rivalry.duels, rivalry.wins, rivalry.losses, rivalry.points});
+        for (const PlayerId rival : {ann, bob, cid})
+            found.insert(found.end(), {standings().winsAgainst(me, rival, calendar.current()),
+                                       standings().winsAgainst(rival, me, calendar.current()), lastPlayed(me, rival),
+                                       lastPlayed(rival, me)});
+        return found;
+    };
+
+    const std::int64_t first = playDuel(me, bob);
+    playDuel(ann, me);
+    const std::int64_t last = playDuel(me, ann);
+    const auto before = kept();
+    EXPECT_THROW(database().atomically([&]() -> int {
+        playDuel(bob, me);
+        playDuel(ann, me);
+        throw std::runtime_error("undone");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(kept(), before) << "an undone duel leaves nothing";
+    reopen();
+    EXPECT_EQ(kept(), before) << "what a start sums up";
+
+    EXPECT_EQ(std::vector({lastPlayed(me, bob), lastPlayed(me, ann), lastPlayed(ann, me)}),
+              (std::vector{first, last, last}));
+    for (const auto& [one, other] : {std::pair(me, ann), std::pair(ann, me), std::pair(me, bob), std::pair(bob, me)})
+        EXPECT_EQ(standings().winsAgainst(one, other, calendar.current()), countedWins(one, other, calendar.current()));
+    EXPECT_EQ(standings().winsAgainst(me, ann, calendar.current()), 2);
+    EXPECT_EQ(standings().rivalries(me, calendar.current()).size(), 2U);
 }
 
 // The server's history grows with its players, and what one player reads of it must not.
@@ -121,14 +218,14 @@ TEST_F(History, ReadingAPlayersHistoryCostsTheSameHoweverMuchOthersHavePlayed) {
     const auto few = costs();
     addOthersDuels(5000);
     EXPECT_EQ(costs(), few);
-    EXPECT_EQ(standings.lastRivals(me), (std::vector{ann, bob}));
+    EXPECT_EQ(standings().lastRivals(me), (std::vector{ann, bob}));
 }
 
 // A rival's history grows with everybody whom he plays, a house player's most of all; what a result shows of the pair
 // must not.
 TEST_F(History, WhatTwoPlayersWonAgainstEachOtherCostsTheSameHoweverMuchEitherPlaysOthers) {
     const auto wins = [&](Period period) {
-        return std::vector{standings.winsAgainst(me, ann, period), standings.winsAgainst(ann, me, period)};
+        return std::vector{standings().winsAgainst(me, ann, period), standings().winsAgainst(ann, me, period)};
     };
     const auto costs = [&] {
         return std::vector{cost([&] { wins(calendar.current()); }), cost([&] { wins(calendar.previous()); })};
@@ -144,26 +241,81 @@ TEST_F(History, WhatTwoPlayersWonAgainstEachOtherCostsTheSameHoweverMuchEitherPl
 // What the game shows of another player, in a result, a list of opponents or an affinity, is read from his matches
 // with the caller, or from his own rows, never from all that he has played.
 TEST_F(History, ReadingWhatIPlayedWithAnotherCostsTheSameHoweverMuchHePlaysOthers) {
-    const Catalogue catalogue{LEITMOTIF_CATALOGUE};
-    Players players{database};
-    TasteShares shares{database, catalogue};
-    std::mt19937 random;
-    Matches matches{database, catalogue, players, standings, shares, random};
     const auto costs = [&] {
-        return std::vector{cost([&] { matches.lastPlayed(me, ann); }),
-                           cost([&] { matches.lastFinished(me, ann); }),
-                           cost([&] { matches.openBetween(me, cid); }),
-                           cost([&] { matches.openBetween(me, ann); }),
-                           cost([&] { matches.turn(matches.lastPlayed(me, ann).value(), ann); }),
-                           cost([&] { matches.experience(ann, "p"); })};
+        return std::vector{cost([&] { matches().lastPlayed(me, ann); }),
+                           cost([&] { matches().lastFinished(me, ann); }),
+                           cost([&] { matches().openBetween(me, cid); }),
+                           cost([&] { matches().openBetween(me, ann); }),
+                           cost([&] { matches().turn(matches().lastPlayed(me, ann).value(), ann); }),
+                           cost([&] { matches().experience(ann, "p"); })};
     };
     const auto few = costs();
     addDuelsOf(ann, 5000);
     addDuelsOf(cid, 5000);
     EXPECT_EQ(costs(), few);
-    EXPECT_EQ(matches.lastPlayed(me, ann).value().id, 4);
-    EXPECT_EQ(matches.openBetween(me, cid).value().id, 5);
-    EXPECT_FALSE(matches.openBetween(me, ann));
+    EXPECT_EQ(matches().lastPlayed(me, ann).value().id, 4);
+    EXPECT_EQ(matches().openBetween(me, cid).value().id, 5);
+    EXPECT_FALSE(matches().openBetween(me, ann));
+}
+
+// A player who has dueled one rival very many times reads his results, opponents, periods and lobby for what a player
+// of a few duels pays: each request's reads of his history, by the requests that make them.
+TEST_F(History, ALongHistoryOfOnesOwnCostsWhatAShortOneDoes) {
+    const auto result = [&](PlayerId rival) {
+        const Match match = matches().lastPlayed(me, rival).value();
+        matches().turn(match, me);
+        matches().turn(match, rival);
+        const Period period = calendar.periodAt(match.changedAt);
+        standings().winsAgainst(me, rival, period);
+        standings().winsAgainst(rival, me, period);
+    };
+    const std::pair<const char*, std::function<void()>> requests[] = {
+        {"9, against that rival", [&] { result(ann); }},
+        {"9, against another", [&] { result(bob); }},
+        {"9 prec", [&] { matches().lastPlayed(me, ann); }},
+        {"39",
+         [&] {
+             for (const PlayerId rival : {ann, bob})
+                 matches().turn(matches().lastFinished(me, rival).value(), rival);
+         }},
+        {"24, 37", [&] { standings().lastRivals(me); }},
+        {"46 adv",
+         [&] {
+             std::vector<PlayerId> players = standings().lastRivals(me);
+             players.push_back(me);
+             standings().among(Category::Film, calendar.current(), players);
+         }},
+        {"21",
+         [&] {
+             standings().rivalries(me, calendar.current());
+             standings().rivalries(me, calendar.previous());
+         }},
+        {"15, 16, 36", [&] { matches().openFor(me); }},
+        {"8, 11, 17",
+         [&] {
+             matches().openBetween(me, ann);
+             matches().openBetween(me, cid);
+         }},
+        {"68", [&] { matches().playedBy(me, 10); }},
+    };
+    std::vector<std::int64_t> few;
+    for (const auto& [request, reads] : requests)
+        few.push_back(cost(reads));
+    addMyDuelsWith(ann, 5000);
+    for (std::size_t i = 0; const auto& [request, reads] : requests)
+        EXPECT_LE(cost(reads), 2 * few[i++]) << request;
+
+    constexpr std::int64_t latest = 1000 + 100 + 5000 - 1;
+    EXPECT_EQ(matches().lastPlayed(me, ann).value().id, latest);
+    EXPECT_EQ(matches().lastFinished(me, ann).value().id, latest);
+    EXPECT_EQ(matches().lastPlayed(me, bob).value().id, 3);
+    EXPECT_EQ(matches().openFor(me).front().id, 5);
+    EXPECT_EQ(matches().playedBy(me, 2).back().id, latest - 1);
+    EXPECT_EQ(standings().rivalries(me, calendar.current()).at(0).duels, 2 + 2500);
+    EXPECT_EQ(standings().rivalries(me, calendar.previous()).at(0).duels, 1 + 2500);
+    for (const Period period : {calendar.current(), calendar.previous()})
+        for (const auto& [one, other] : {std::pair(me, ann), std::pair(ann, me)})
+            EXPECT_EQ(standings().winsAgainst(one, other, period), countedWins(one, other, period));
 }
 
 // A week of the game's calendar, from Monday, and its days' hours.
