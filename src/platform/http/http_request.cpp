@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int MostRedirects = 5;
 // How often within its stall time a transfer is looked at.
 constexpr int StallSteps = 10;
@@ -232,7 +234,7 @@ int HttpRequest::requestGoes(void* self, char*, char*, int, int) {
         request->_stallWatch = std::make_unique<QTimer>();
         QObject::connect(request->_stallWatch.get(), &QTimer::timeout, [request] { request->watchStall(); });
     }
-    request->_stallWatch->start(std::max<qint64>(std::chrono::milliseconds(request->_stall).count() / StallSteps, 1));
+    request->_stallWatch->start(std::max(std::chrono::milliseconds(request->_stall) / StallSteps, 1ms));
     return CURL_PREREQFUNC_OK;
 }
 

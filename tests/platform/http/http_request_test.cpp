@@ -416,6 +416,7 @@ TEST_F(Http, ManyTransfersAtOnceShareAFewConnectionsAndPostsGoApart) {
                                          : HttpRequest::post(server.url() + "/", Form(), Roomy));
     driver.until([&] { return std::ranges::all_of(requests, &HttpRequest::isDone); }, 3600);
     EXPECT_EQ(std::ranges::count_if(requests, [](const auto& request) { return request->error().isEmpty(); }), Many);
+    std::cout << Many << " transfers at once opened " << server.connections() << " connections" << std::endl;
     EXPECT_LE(server.connections(), 2 * CurlLoop::PerHost) << "as many for posts as for downloads";
 
     std::vector<HttpRequest::Ptr> held;
@@ -463,6 +464,7 @@ TEST_F(Http, OnlyAFewIdleConnectionsAreKept) {
     };
     // The closed ones are seen once the event loop has read their end.
     driver.until([&] { return open() <= CurlLoop::KeptIdle; }, 5);
+    std::cout << open() << " of " << servers.size() << " connections kept" << std::endl;
     EXPECT_GT(open(), 0) << "some are kept";
 }
 
