@@ -1,10 +1,13 @@
 #include "support/journey_test.h"
 
+#include "core/app/game_manager.h"
 #include "core/l10n/translate.h"
 #include "core/ui/audio/audio_manager.h"
+#include "net/facebook/ks_facebook.h"
 #include "net/transfer_limits.h"
 #include "platform/audio/mixer.h"
 #include "platform/device/application.h"
+#include "platform/http/http_request.h"
 #include "platform/scene/stage.h"
 #include "support/other_game.h"
 #include "support/paths.h"
@@ -253,3 +256,52 @@ TEST_F(Login, TheBackKeyOffersToQuit) {
     answerPopup();
     EXPECT_EQ(Application::exitStatus(), 0);
 }
+
+namespace {
+
+// Facebook's Graph, here the local server's, takes every request and never answers.
+class SilentFacebook : public JourneyTest, public testing::WithParamInterface<const char*> {};
+
+std::string languageName(const testing::TestParamInfo<const char*>& language) {
+    return std::string(language.param).substr(0, 2);
+}
+
+} // namespace
+
+// The sign-in fails as a refused one does, and the Facebook id that no profile confirmed goes with no login.
+TEST_P(SilentFacebook, TheSignInFailsAloudAndTheNextLoginCarriesNoFacebookId) {
+    using namespace std::chrono_literals;
+    qputenv("LANG", GetParam());
+    HttpRequest::setDeadlines({.connect = 1s, .stall = 1s, .whole = 2s});
+    useRelay();
+    std::mutex mutex;
+    QStringList loggedInWith;
+    relay->setHandler([&](Relay::Exchange& exchange) {
+        if (exchange.name.startsWith("/graph/me")) {
+            exchange.delay = 1h;
+            return;
+        }
+        if (const Json* login = member(exchange.batch, "0")) {
+            const std::scoped_lock lock(mutex);
+            loggedInWith << textOf(login->value("idfb", Json()));
+        }
+        exchange.forward();
+    });
+    start();
+    driver->until("FacebookLogin");
+    driver->tap("FacebookLogin");
+    driver->until("facebookConfirm");
+    driver->tap("facebookConfirm");
+    EXPECT_EQ(popupMessage(), translate("FacebookSignInError"));
+    inspect("login_facebook_silent");
+    answerPopup();
+    EXPECT_FALSE(GameManager::facebook->isLoggedIn());
+
+    driver->tap("GuestLogin");
+    driver->until("Lobby");
+    const std::scoped_lock lock(mutex);
+    ASSERT_FALSE(loggedInWith.isEmpty());
+    EXPECT_THAT(loggedInWith, testing::Each(QString()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SilentFacebook, testing::Values("en_US.UTF-8", "fr_FR.UTF-8"), languageName);

@@ -54,7 +54,6 @@ protected:
     }
 
     QString myName() const { return players().moi->DisplayName(); }
-    static QString duelsToBeRanked() { return QString::number(Settings::Classement::nbDefiMin); }
 };
 
 } // namespace
@@ -62,7 +61,7 @@ protected:
 TEST_F(Ranking, ANewcomerSeesTheTopTakesUpAChallengeAndIsThenRankedInBothModes) {
     loginAsGuest();
     tapAndWait("rankingButton");
-    EXPECT_EQ(driver->text("pasDeClassementText"), translate("RankingNotAvailable").replace("{n}", duelsToBeRanked()));
+    EXPECT_EQ(driver->text("pasDeClassementText"), translate("RankingNotAvailable"));
     inspect("ranking_unranked");
 
     tapAndWait("GoDebut");
@@ -146,13 +145,51 @@ TEST_F(Ranking, ErrorsLeaveTheTabsUsable) {
     loginAsGuest();
     showLongRanking(1);
     GameManager::cnx->OnCnxClassement.raise(43);
-    EXPECT_EQ(driver->text("pasDeClassementText"), translate("ClassementError").replace("{n}", duelsToBeRanked()));
+    EXPECT_EQ(driver->text("pasDeClassementText"), translate("RankingNobody"));
     GameManager::cnx->OnCnxClassement.raise(99);
     answerPopup();
     EXPECT_FALSE(driver->shows("rankingRow"));
     tapAndWait("seriesTab");
     EXPECT_TRUE(driver->shows("panelVide"));
 }
+
+namespace {
+
+class EmptyRanking : public Ranking, public testing::WithParamInterface<const char*> {};
+
+std::string languageName(const testing::TestParamInfo<const char*>& language) {
+    return std::string(language.param).substr(0, 2);
+}
+
+} // namespace
+
+// What it takes to be ranked is said once, beneath the message, with the plural of its count as the language has it.
+TEST_P(EmptyRanking, SaysOnceWhatItTakesToBeRanked) {
+    qputenv("LANG", GetParam());
+    const std::map<std::string, std::vector<std::pair<int, QString>>> cases = {
+        {"en", {{1, "Finish at least 1 duel to be ranked."}, {3, "Finish at least 3 duels to be ranked."}}},
+        {"fr",
+         {{0, "Termine au moins 0 duel pour entrer"},
+          {1, "Termine au moins 1 duel pour entrer"},
+          {2, "Termine au moins 2 duels pour entrer"}}},
+    };
+    loginAsGuest();
+    for (const auto& [count, said] : cases.at(languageName({GetParam(), 0}))) {
+        SCOPED_TRACE(count);
+        Settings::Classement::nbDefiMin = count;
+        tapAndWait("rankingButton");
+        const QString message = driver->text("pasDeClassementText");
+        const QString advice = driver->text("notAvailableText");
+        EXPECT_EQ(message, translate("RankingNotAvailable"));
+        EXPECT_THAT(advice.toStdString(), testing::HasSubstr(said.toStdString()));
+        EXPECT_EQ((message + ' ' + advice).count(QString::number(count)), 1) << (message + ' ' + advice).toStdString();
+        if (count > 1)
+            inspect("ranking_empty");
+        tapAndWait("back");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EmptyRanking, testing::Values("en_US.UTF-8", "fr_FR.UTF-8"), languageName);
 
 TEST_F(Ranking, AnUnreadableAnswerBringsTheRowsBackOnlyIfTheyAreTheChosenView) {
     useRelay();

@@ -58,10 +58,13 @@ struct RawServer::State {
     std::unique_ptr<QTcpServer> server;
     QList<Request> requests;
     int connections = 0;
+    int open = 0;
 
     void accept() {
         while (QTcpSocket* socket = server->nextPendingConnection()) {
             const int number = connections++;
+            ++open;
+            QObject::connect(socket, &QTcpSocket::disconnected, server.get(), [this] { --open; });
             auto* received = new QByteArray;
             auto* answered = new int(0);
             QObject::connect(socket, &QObject::destroyed, [received, answered] {
@@ -131,7 +134,8 @@ struct RawServer::State {
     }
 };
 
-RawServer::RawServer(Script script, Transport transport) : _state(new State{std::move(script), transport, {}, {}, 0}) {
+RawServer::RawServer(Script script, Transport transport)
+    : _state(new State{std::move(script), transport, {}, {}, 0, 0}) {
     if (transport == Transport::Tls) {
         auto server = std::make_unique<QSslServer>();
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
@@ -159,6 +163,10 @@ QString RawServer::url() const {
 
 int RawServer::connections() const {
     return _state->connections;
+}
+
+int RawServer::openConnections() const {
+    return _state->open;
 }
 
 const QList<RawServer::Request>& RawServer::requests() const {

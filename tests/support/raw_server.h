@@ -50,6 +50,8 @@ public:
     // "http://127.0.0.1:PORT", or https.
     QString url() const;
     int connections() const;
+    // Those that neither side has closed yet, as far as this thread's event loop has seen.
+    int openConnections() const;
     const QList<Request>& requests() const;
 
     // The self-signed certificate of every TLS server of this process, in PEM, for a client to trust.

@@ -4,6 +4,7 @@
 #include "core/l10n/translate.h"
 #include "core/log/log.h"
 #include "core/storage/data_storage.h"
+#include "core/ui/popup/error_manager.h"
 #include "core/ui/popup/popup_manager.h"
 #include "net/connexions.h"
 #include "net/facebook/ks_facebook.h"
@@ -110,6 +111,9 @@ void PlayersManager::retourConnexionManuelleFB(bool reussi) {
     _joiningCode.reset();
     moi->setEmailFB(_savEmailFB);
     restoreCredentials();
+    // A refusal, or a Facebook that never answered, is said as a refused sign-in is; a cancel needs no word.
+    if (!GameManager::facebook->loginCancelled())
+        GameManager::instance()->OpenErrorPopup(ErrorManager::FacebookSignInFailed);
     OnConnexionManuelle.raise(facebookLoginFailed);
 }
 

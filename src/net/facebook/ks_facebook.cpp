@@ -89,6 +89,8 @@ void KSFacebook::InitCallback() {
 
 void KSFacebook::login(callbackType callback) {
     callbackAFaire = std::move(callback);
+    _signingIn = true;
+    _loginCancelled = false;
     QStringList permissions{"public_profile", "email"};
     if (Settings::Facebook::avecDateNaiss)
         permissions << "user_birthday";
@@ -99,18 +101,22 @@ void KSFacebook::login(callbackType callback) {
 void KSFacebook::LoginCallback(const FacebookResult& result) {
     if (!result.error.isEmpty()) {
         info("Erreur retour login Facebook : " + result.error);
+        _signingIn = false;
         complete(false);
         return;
     }
     info("retour login=" + textOf(isLoggedIn()) + " " + userId());
-    if (isLoggedIn() && !result.cancelled)
+    if (isLoggedIn() && !result.cancelled) {
         onLogged();
-    else
-        complete(false);
+        return;
+    }
+    _signingIn = false;
+    _loginCancelled = true;
+    complete(false);
 }
 
+// The id is the player's once the profile confirms it: until then, no login may carry it.
 void KSFacebook::onLogged() {
-    players().moi->setIDFB(userId(), {}, true);
     sdk().graphGet("/me/permissions", then(&KSFacebook::onPermissionsRead));
 }
 
@@ -129,13 +135,21 @@ void KSFacebook::onPermissionsRead(const FacebookResult& result) {
 
 void KSFacebook::onProfileRead(const FacebookResult& result) {
     const bool read = result.error.isEmpty();
+    const bool signingIn = std::exchange(_signingIn, false);
     if (read) {
         if (Settings::CnxVerbose())
             info("APICallback1 " + result.raw);
+        players().moi->setIDFB(userId(), {}, true);
         players().moi->setInfos(result.values);
         info("Debug API 2");
         info("Retour APICallback2 1 ");
         players().DispatchEventConnectedFacebook(isLoggedIn());
+    } else {
+        info("Profile not read: " + result.error);
+        // The player is not half signed in: the next sign-in starts again. One taken up at launch is kept, for the
+        // next launch to try again.
+        if (signingIn)
+            sdk().logOut();
     }
     players().DispatchEventFacebookInitialized(read);
     complete(read);

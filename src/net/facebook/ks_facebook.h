@@ -24,8 +24,11 @@ public:
     void init();
     void activate();
 
-    // Succeeds once the profile has been read into the local player.
+    // Succeeds once the profile has been read into the local player, whose Facebook id is set only then. A sign-in
+    // whose profile cannot be read is undone.
     void login(callbackType callback);
+    // Whether the last login that failed was the player's own choice rather than a failure.
+    bool loginCancelled() const { return _loginCancelled; }
     void logout(const callbackType& callback);
     // Reads the friends' names again, which a server may give in the player's language.
     void refreshFriendNames();
@@ -58,4 +61,6 @@ private:
 
     callbackType callbackAFaire;
     std::shared_ptr<Player> playerEnCoursDinvite;
+    bool _signingIn = false;
+    bool _loginCancelled = false;
 };

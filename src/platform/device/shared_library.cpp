@@ -22,8 +22,12 @@ std::string SharedLibrary::failure(const std::string& expected) const {
         return _openFailure;
     if (_missing.empty())
         return {};
+    return path() + " is no " + expected + ": it lacks " + _missing;
+}
+
+std::string SharedLibrary::path() const {
     link_map* map = nullptr;
-    const bool found =
-        dlinfo(_handle, RTLD_DI_LINKMAP, static_cast<void*>(&map)) == 0 && map && map->l_name && *map->l_name;
-    return (found ? map->l_name : _soname) + std::string(" is no ") + expected + ": it lacks " + _missing;
+    const bool found = _handle && dlinfo(_handle, RTLD_DI_LINKMAP, static_cast<void*>(&map)) == 0 && map &&
+                       map->l_name && *map->l_name;
+    return found ? map->l_name : _soname;
 }

@@ -18,6 +18,8 @@ public:
     // Empty once the library opened and had every function looked for; otherwise what went wrong, naming the file
     // that the loader found, which may not be the one a packager had in mind.
     std::string failure(const std::string& expected) const;
+    // The file that the loader found, or the soname when it found none.
+    std::string path() const;
 
 private:
     void* symbol(const char* name);

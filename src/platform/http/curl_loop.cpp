@@ -17,18 +17,29 @@ struct Watch {
     QSocketNotifier* write = nullptr;
 };
 
+// The TLS sessions that both pools share.
+CURLSH* sessions() {
+    static CURLSH* const share = [] {
+        curl().global_init(CURL_GLOBAL_DEFAULT);
+        CURLSH* made = curl().share_init();
+        HTTP_SHARE_SET(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        return made;
+    }();
+    return share;
+}
+
 class Engine : public QObject {
 public:
     // It goes with the application, and takes its sockets with it.
     Engine() : QObject(QCoreApplication::instance()) {
-        curl().global_init(CURL_GLOBAL_DEFAULT);
-        _share = curl().share_init();
-        curl().share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        sessions(); // which sets the library up
         _multi = curl().multi_init();
-        curl().multi_setopt(_multi, CURLMOPT_SOCKETFUNCTION, &Engine::onSocket);
-        curl().multi_setopt(_multi, CURLMOPT_SOCKETDATA, this);
-        curl().multi_setopt(_multi, CURLMOPT_TIMERFUNCTION, &Engine::onTimer);
-        curl().multi_setopt(_multi, CURLMOPT_TIMERDATA, this);
+        HTTP_MULTI_SET(_multi, CURLMOPT_SOCKETFUNCTION, &Engine::onSocket);
+        HTTP_MULTI_SET(_multi, CURLMOPT_SOCKETDATA, this);
+        HTTP_MULTI_SET(_multi, CURLMOPT_TIMERFUNCTION, &Engine::onTimer);
+        HTTP_MULTI_SET(_multi, CURLMOPT_TIMERDATA, this);
+        HTTP_MULTI_SET(_multi, CURLMOPT_MAX_HOST_CONNECTIONS, CurlLoop::PerHost);
+        HTTP_MULTI_SET(_multi, CURLMOPT_MAXCONNECTS, CurlLoop::KeptIdle);
         _timer.setSingleShot(true);
         // Deadlines of a second or less are the library's to keep, not rounded to the next tick.
         _timer.setTimerType(Qt::PreciseTimer);
@@ -36,12 +47,11 @@ public:
     }
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
+    // A transfer that outlives the application still refers to the share, which is left for the process's end.
     ~Engine() override {
         for (const auto& transfer : _transfers)
             curl().multi_remove_handle(_multi, transfer.first);
         curl().multi_cleanup(_multi);
-        // A transfer that outlives the application still refers to the share; it is then left for the process's end.
-        curl().share_cleanup(_share);
     }
 
     void add(CURL* easy, CurlLoop::Ended ended) {
@@ -54,8 +64,6 @@ public:
         if (_transfers.erase(easy) > 0)
             curl().multi_remove_handle(_multi, easy);
     }
-
-    CURLSH* share() const { return _share; }
 
 private:
     static int onSocket(CURL*, curl_socket_t socket, int what, void* engine, void*) {
@@ -124,32 +132,32 @@ private:
     }
 
     CURLM* _multi = nullptr;
-    CURLSH* _share = nullptr;
     QTimer _timer;
     std::map<curl_socket_t, Watch> _watches;
     std::map<CURL*, CurlLoop::Ended> _transfers;
 };
 
-QPointer<Engine> running;
+QPointer<Engine> running[2];
 
-Engine& engine() {
-    if (!running)
-        running = new Engine;
-    return *running;
+QPointer<Engine>& of(CurlLoop::Pool pool) {
+    return running[pool == CurlLoop::Pool::Posts ? 0 : 1];
 }
 
 } // namespace
 
-void CurlLoop::add(Easy* easy, Ended ended) {
-    engine().add(easy, std::move(ended));
+void CurlLoop::add(Easy* easy, Pool pool, Ended ended) {
+    QPointer<Engine>& engine = of(pool);
+    if (!engine)
+        engine = new Engine;
+    engine->add(easy, std::move(ended));
 }
 
-void CurlLoop::remove(Easy* easy) {
+void CurlLoop::remove(Easy* easy, Pool pool) {
     // After the application, nothing is left to remove it from.
-    if (running)
-        running->remove(easy);
+    if (const QPointer<Engine>& engine = of(pool))
+        engine->remove(easy);
 }
 
 void* CurlLoop::share() {
-    return engine().share();
+    return sessions();
 }

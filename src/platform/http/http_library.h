@@ -37,7 +37,22 @@ struct HttpLibrary {
     // Loaded on the first call. A game that cannot make a transfer cannot be played, so a library that is missing or
     // lacks a function ends the program then, with a line that says which, as the loader would have at launch.
     static const HttpLibrary& get();
+
+    // The bounds, deadlines, schemes and checks of trust that the game promises rest on options; a library that refuses
+    // one (as some refuse an option newer than they are) ends the program at once with a line that names the option.
+    static void insist(bool accepted, const char* option);
+
+    // The file that the loader found.
+    std::string path;
 };
+
+// Sets an option that a guarantee depends on, on an easy, multi or share handle.
+#define HTTP_EASY_SET(easy, option, value)                                                                             \
+    HttpLibrary::insist(curl().easy_setopt(easy, option, value) == CURLE_OK, #option)
+#define HTTP_MULTI_SET(multi, option, value)                                                                           \
+    HttpLibrary::insist(curl().multi_setopt(multi, option, value) == CURLM_OK, #option)
+#define HTTP_SHARE_SET(share, option, value)                                                                           \
+    HttpLibrary::insist(curl().share_setopt(share, option, value) == CURLSHE_OK, #option)
 
 inline const HttpLibrary& curl() {
     return HttpLibrary::get();

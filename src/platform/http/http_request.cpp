@@ -8,7 +8,11 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int MostRedirects = 5;
+// How often within its stall time a transfer is looked at.
+constexpr int StallSteps = 10;
 
 std::vector<std::weak_ptr<HttpRequest>> newTransfers;
 bool holding = false;
@@ -63,9 +67,27 @@ QByteArray headerLine(const QString& name, const QString& value) {
     return line;
 }
 
-curl_header* responseHeader(CURL* easy, const char* name) {
+curl_header* responseHeader(CURL* easy, const char* name, std::size_t index = 0) {
     curl_header* header = nullptr;
-    return curl().easy_header(easy, name, 0, CURLH_HEADER, -1, &header) == CURLHE_OK ? header : nullptr;
+    return curl().easy_header(easy, name, index, CURLH_HEADER, -1, &header) == CURLHE_OK ? header : nullptr;
+}
+
+// No length, or one decimal length however often it is given. Any other head could be read as two lengths, and the
+// library reads it as one of them without a word: a shorter body would then pass for a whole one.
+bool hasOneLength(CURL* easy) {
+    std::optional<QByteArray> length;
+    for (std::size_t index = 0; const curl_header* header = responseHeader(easy, "Content-Length", index); ++index)
+        for (const QByteArray& listed : QByteArray(header->value).split(',')) {
+            QByteArray digits = listed.trimmed();
+            if (digits.isEmpty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+                return false;
+            while (digits.size() > 1 && digits.front() == '0')
+                digits.remove(0, 1);
+            if (length && *length != digits)
+                return false;
+            length = digits;
+        }
+    return true;
 }
 
 } // namespace
@@ -143,41 +165,51 @@ void HttpRequest::open() {
     _easy = curl().easy_init();
     if (!_easy)
         return fail("UnknownNetworkError");
-    curl().easy_setopt(_easy, CURLOPT_SHARE, CurlLoop::share());
-    curl().easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl().easy_setopt(_easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-    curl().easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+    _deadline = QDeadlineTimer(deadlines.whole);
+    _stall = deadlines.stall;
+    HTTP_EASY_SET(_easy, CURLOPT_SHARE, CurlLoop::share());
+    HTTP_EASY_SET(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    HTTP_EASY_SET(_easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    HTTP_EASY_SET(_easy, CURLOPT_NOSIGNAL, 1L);
     // The game talks to its servers directly, whatever the environment names as a proxy.
-    curl().easy_setopt(_easy, CURLOPT_PROXY, "");
+    HTTP_EASY_SET(_easy, CURLOPT_PROXY, "");
     // Redirects are followed here, one by one, so that the game's headers stay with the origin it addressed.
-    curl().easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl().easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &HttpRequest::receiveHead);
-    curl().easy_setopt(_easy, CURLOPT_HEADERDATA, this);
-    curl().easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &HttpRequest::receiveBody);
-    curl().easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+    HTTP_EASY_SET(_easy, CURLOPT_FOLLOWLOCATION, 0L);
+    HTTP_EASY_SET(_easy, CURLOPT_HEADERFUNCTION, &HttpRequest::receiveHead);
+    HTTP_EASY_SET(_easy, CURLOPT_HEADERDATA, this);
+    HTTP_EASY_SET(_easy, CURLOPT_WRITEFUNCTION, &HttpRequest::receiveBody);
+    HTTP_EASY_SET(_easy, CURLOPT_WRITEDATA, this);
+    HTTP_EASY_SET(_easy, CURLOPT_PREREQFUNCTION, &HttpRequest::requestGoes);
+    HTTP_EASY_SET(_easy, CURLOPT_PREREQDATA, this);
     // An announced length past the bound fails before any of the body is read.
     if (_maxBytes > 0)
-        curl().easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(_maxBytes));
-    curl().easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT_MS, long(deadlines.connect.count()));
-    curl().easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl().easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, long(deadlines.stall.count()));
-    curl().easy_setopt(_easy, CURLOPT_TIMEOUT_MS, long(deadlines.whole.count()));
+        HTTP_EASY_SET(_easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(_maxBytes));
+    HTTP_EASY_SET(_easy, CURLOPT_CONNECTTIMEOUT_MS, long(deadlines.connect.count()));
+    HTTP_EASY_SET(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    HTTP_EASY_SET(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!trustedCertificates.isEmpty()) {
         curl_blob authorities{trustedCertificates.data(), std::size_t(trustedCertificates.size()), CURL_BLOB_COPY};
-        curl().easy_setopt(_easy, CURLOPT_CAINFO_BLOB, &authorities);
+        HTTP_EASY_SET(_easy, CURLOPT_CAINFO_BLOB, &authorities);
     }
     if (_outgoing.method == "HEAD") {
-        curl().easy_setopt(_easy, CURLOPT_NOBODY, 1L);
+        HTTP_EASY_SET(_easy, CURLOPT_NOBODY, 1L);
     } else if (_outgoing.method == "POST") {
-        curl().easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(_outgoing.body.size()));
-        curl().easy_setopt(_easy, CURLOPT_POSTFIELDS, _outgoing.body.constData());
+        HTTP_EASY_SET(_easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(_outgoing.body.size()));
+        HTTP_EASY_SET(_easy, CURLOPT_POSTFIELDS, _outgoing.body.constData());
     }
     hop(_outgoing.url);
 }
 
+CurlLoop::Pool HttpRequest::pool() const {
+    return _outgoing.method == "POST" ? CurlLoop::Pool::Posts : CurlLoop::Pool::Downloads;
+}
+
 void HttpRequest::hop(const QUrl& url) {
+    // The whole deadline is the transfer's, not each address's.
+    if (_deadline.hasExpired())
+        return fail("TimeoutError");
+    HTTP_EASY_SET(_easy, CURLOPT_TIMEOUT_MS, long(std::max<qint64>(_deadline.remainingTime(), 1)));
     _at = url;
-    _headBytes = 0;
     _reason.clear();
     _bytes.clear();
     // No "Expect": a larger post would otherwise wait a second for an interim answer.
@@ -188,14 +220,46 @@ void HttpRequest::hop(const QUrl& url) {
     if (sameOrigin(url, _outgoing.url))
         for (auto header = _outgoing.headers.begin(); header != _outgoing.headers.end(); ++header)
             headers = curl().slist_append(headers, headerLine(header.key(), header.value()).constData());
-    curl().easy_setopt(_easy, CURLOPT_HTTPHEADER, headers);
+    HTTP_EASY_SET(_easy, CURLOPT_HTTPHEADER, headers);
     curl().slist_free_all(std::exchange(_sentHeaders, headers));
-    curl().easy_setopt(_easy, CURLOPT_URL, url.toEncoded().constData());
-    CurlLoop::add(_easy, [this](int code) { ended(code); });
+    HTTP_EASY_SET(_easy, CURLOPT_URL, url.toEncoded().constData());
+    CurlLoop::add(_easy, pool(), [this](int code) { ended(code); });
+}
+
+// The request is about to go on a connection that is open: from now on, a stall is the server's.
+int HttpRequest::requestGoes(void* self, char*, char*, int, int) {
+    auto* request = static_cast<HttpRequest*>(self);
+    request->_moves.assign(1, request->moved());
+    if (!request->_stallWatch) {
+        request->_stallWatch = std::make_unique<QTimer>();
+        QObject::connect(request->_stallWatch.get(), &QTimer::timeout, [request] { request->watchStall(); });
+    }
+    request->_stallWatch->start(std::max(std::chrono::milliseconds(request->_stall) / StallSteps, 1ms));
+    return CURL_PREREQFUNC_OK;
+}
+
+qint64 HttpRequest::moved() const {
+    curl_off_t uploaded = 0;
+    curl().easy_getinfo(_easy, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    return _received + qint64(uploaded);
+}
+
+// Fewer bytes came and went over the last stall time than one a second: the whole of it is counted, heads included,
+// and what a post sent at first counts no longer than it was moving.
+void HttpRequest::watchStall() {
+    _moves.push_back(moved());
+    if (_moves.size() <= std::size_t(StallSteps))
+        return;
+    _moves.pop_front();
+    const qint64 needed = std::max<qint64>(_stall.count(), 1);
+    if (_moves.back() - _moves.front() < needed)
+        fail("TimeoutError");
 }
 
 std::size_t HttpRequest::receiveHead(char* data, std::size_t, std::size_t size, void* self) {
     auto* request = static_cast<HttpRequest*>(self);
+    request->_received += qint64(size);
+    // Every head of the transfer counts, interim ones and those of its redirects.
     request->_headBytes += qint64(size);
     if (request->_headBytes > HeadLimit) {
         request->_refusal = TooLarge;
@@ -208,7 +272,6 @@ std::size_t HttpRequest::receiveHead(char* data, std::size_t, std::size_t size, 
         const qsizetype code = statusLine.indexOf(' ');
         const qsizetype reason = code < 0 ? -1 : statusLine.indexOf(' ', code + 1);
         request->_reason = reason < 0 ? QByteArray() : statusLine.sliced(reason + 1).trimmed();
-        request->_headBytes = qint64(size);
     } else if (line.trimmed().isEmpty() && !request->headEnded()) {
         return 0;
     }
@@ -226,7 +289,7 @@ bool HttpRequest::headEnded() {
     const bool chunked = coding && QByteArray(coding->value).toLower().contains("chunked");
     const bool bodiless = _outgoing.method == "HEAD" || status == 204 || status == 304;
     // Over TLS, a body that ends with its connection cannot be told from one that an attacker cut.
-    if ((length && coding) || (_at.scheme() == "https" && !bodiless && !length && !chunked)) {
+    if ((length && coding) || (_at.scheme() == "https" && !bodiless && !length && !chunked) || !hasOneLength(_easy)) {
         _refusal = "ProtocolFailure";
         return false;
     }
@@ -235,6 +298,7 @@ bool HttpRequest::headEnded() {
 
 std::size_t HttpRequest::receiveBody(char* data, std::size_t, std::size_t size, void* self) {
     auto* request = static_cast<HttpRequest*>(self);
+    request->_received += qint64(size);
     QByteArray& bytes = request->_bytes;
     const qint64 bound = request->_maxBytes;
     if (qint64(size) > bound - bytes.size()) {
@@ -249,6 +313,8 @@ std::size_t HttpRequest::receiveBody(char* data, std::size_t, std::size_t size, 
 }
 
 void HttpRequest::ended(int code) {
+    if (_stallWatch)
+        _stallWatch->stop();
     if (!_refusal.isEmpty())
         return fail(_refusal);
     if (code != CURLE_OK)
@@ -307,8 +373,10 @@ void HttpRequest::settle() {
 }
 
 void HttpRequest::abort() {
+    if (_stallWatch)
+        _stallWatch->stop();
     if (_easy) {
-        CurlLoop::remove(_easy);
+        CurlLoop::remove(_easy, pool());
         curl().easy_cleanup(std::exchange(_easy, nullptr));
     }
     curl().slist_free_all(std::exchange(_sentHeaders, nullptr));

@@ -4,11 +4,14 @@
 #include "platform/http/form.h"
 #include "platform/time/routine.h"
 
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
+#include <deque>
 #include <memory>
 
 class QEventLoop;
@@ -30,16 +33,17 @@ public:
     using Ptr = std::shared_ptr<HttpRequest>;
 
     static constexpr auto TooLarge = "TooLarge";
-    // The status line, the header lines and their line ends, of one answer.
+    // The status lines, the header lines and their line ends, of every answer that a transfer gets, interim answers
+    // and redirects included.
     static constexpr qint64 HeadLimit = 64 << 10;
 
     // Each ends the transfer with "TimeoutError".
     struct Deadlines {
         // To open the connection, its TLS handshake included.
         std::chrono::milliseconds connect{10'000};
-        // With not one byte a second coming or going.
+        // With fewer bytes than one a second coming or going over this long, heads included, once the request goes.
         std::chrono::seconds stall{10};
-        // For the whole transfer, however steadily a server drips.
+        // For the whole transfer, from its first address to its last, however steadily a server drips.
         std::chrono::milliseconds whole{60'000};
     };
 
@@ -97,6 +101,11 @@ private:
     void open();
     // Sends the request to one address, the first or where a redirect leads.
     void hop(const QUrl& url);
+    CurlLoop::Pool pool() const;
+    static int requestGoes(void* request, char*, char*, int, int);
+    // Bytes of every head and body that came and of the request that went.
+    qint64 moved() const;
+    void watchStall();
     static std::size_t receiveHead(char* data, std::size_t, std::size_t size, void* request);
     static std::size_t receiveBody(char* data, std::size_t, std::size_t size, void* request);
     bool headEnded();
@@ -117,6 +126,12 @@ private:
     // Why the transfer was stopped from one of its callbacks.
     QString _refusal;
     qint64 _headBytes = 0;
+    qint64 _received = 0;
+    QDeadlineTimer _deadline;
+    std::chrono::seconds _stall{};
+    // What moved() gave at each of the last looks, the oldest first.
+    std::deque<qint64> _moves;
+    std::unique_ptr<QTimer> _stallWatch;
     QByteArray _reason;
     QEventLoop* _waiter = nullptr;
     bool _done = false;

@@ -109,7 +109,8 @@ TEST_F(StandIn, AnEarlierLoginIsTakenUpAndAFailedProfileReported) {
     Stores::plain().setString("FacebookStandIn.userId", "77");
     peer.expect("/graph/me", Reply::failure(500));
     start();
-    EXPECT_EQ(me().getIDFB(), "77");
+    EXPECT_EQ(me().getIDFB(), "") << "no profile confirmed it, and no login may carry it";
+    EXPECT_TRUE(facebook().isLoggedIn()) << "the next launch tries again";
     EXPECT_THAT(*usable, ElementsAre(false));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/http/http_request.h"
 #include "support/flood_server.h"
+#include "support/local_server.h"
 #include "support/loopback_server.h"
 #include "support/memory.h"
 #include "support/paths.h"
@@ -202,8 +203,15 @@ TEST_F(Http, OnlyATwoHundredWithItsWholeBodySucceeds) {
     HttpRequest::setTrustedCertificates(RawServer::certificate());
     const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
     // Each line short, and all of them past the bound of a head.
-    const QByteArray manyLines =
-        QByteArray("X: " + QByteArray(60, 'x') + "\r\n").repeated(2 * HttpRequest::HeadLimit / 64);
+    const QByteArray line = "X: " + QByteArray(60, 'x') + "\r\n";
+    const QByteArray manyLines = line.repeated(2 * HttpRequest::HeadLimit / line.size());
+    // Interim answers each within the bound of a head, and all of them past it.
+    const QByteArray hints =
+        ("HTTP/1.1 103 Early Hints\r\n" + line.repeated(HttpRequest::HeadLimit * 3 / 8 / line.size()) + "\r\n")
+            .repeated(3);
+    const auto withLengths = [](const QByteArray& lengths) {
+        return "HTTP/1.1 200 OK\r\n" + lengths + "\r\n\r\nhello";
+    };
     struct Case {
         const char* name;
         Answer answer;
@@ -235,6 +243,16 @@ TEST_F(Http, OnlyATwoHundredWithItsWholeBodySucceeds) {
          {},
          {}},
         {"a head of many lines", {"HTTP/1.1 200 OK\r\n" + manyLines + "\r\n"}, {}, {}, true, HttpRequest::TooLarge},
+        {"interim heads of many lines", {hints + RawServer::ok("hello")}, {}, {}, true, HttpRequest::TooLarge},
+
+        // A length that two readers could read two ways: the shorter reading would pass for the whole answer.
+        {"a length given twice", {withLengths("Content-Length: 5\r\nContent-Length: 5")}, "hello", "hello"},
+        {"a length listed twice", {withLengths("Content-Length: 5, 05")}, "hello", "hello"},
+        {"two lengths", {withLengths("Content-Length: 9\r\nContent-Length: 5")}, {}, {}, true, "ProtocolFailure"},
+        {"a list of lengths", {withLengths("Content-Length: 5, 9")}, {}, {}, true, "ProtocolFailure"},
+        {"a length and a word", {withLengths("Content-Length: 1 NNN")}, {}, {}, true, "ProtocolFailure"},
+        {"a signed length", {withLengths("Content-Length: +5")}, {}, {}},
+        {"an empty length", {withLengths("Content-Length: 5\r\nContent-Length:")}, {}, {}},
     };
     const Case* current = nullptr;
     const auto script = moves([&](const RawServer::Request&) { return current->answer; });
@@ -327,6 +345,127 @@ TEST_F(Http, EveryTransferEndsWithinItsDeadline) {
             EXPECT_LT(elapsed.elapsed(), deadline.count() + 1000);
         }
     }
+}
+
+// The whole deadline runs from the first address: redirects, each quicker than it, cannot make a transfer last longer.
+TEST_F(Http, TheWholeDeadlineCoversEveryRedirect) {
+    using namespace std::chrono;
+    HttpRequest::setDeadlines({.connect = 10s, .stall = 10s, .whole = 2s});
+    // Each hop takes some 1.5 s, its body dripping, and leads to the next.
+    const RawServer server([](const RawServer::Request& request) {
+        const int left = request.target().sliced(5).toInt();
+        if (left == 0)
+            return Answer{RawServer::ok("moved")};
+        return Answer{"HTTP/1.1 302 Found\r\nLocation: /hop/" + QByteArray::number(left - 1) +
+                          "\r\nConnection: close\r\nContent-Length: 15\r\n\r\n",
+                      Then::Keep, QByteArray(15, 'x'), 100ms};
+    });
+    const auto request = awaitReal(HttpRequest::get(server.url() + "/hop/4", Roomy));
+    EXPECT_EQ(request->error(), "TimeoutError");
+    EXPECT_LE(server.requests().size(), 2);
+}
+
+// A stall is fewer bytes than one a second, whatever part of the exchange they belong to: a head that drips ends
+// like a server that says nothing, and so does a post, once what it sent has gone.
+TEST_F(Http, AStallEndsWithinItsTimeWhateverPartOfTheExchangeItIs) {
+    using namespace std::chrono;
+    constexpr seconds Stall{3};
+    HttpRequest::setDeadlines({.connect = 10s, .stall = Stall, .whole = 60s});
+    const RawServer silent([](const RawServer::Request&) { return Answer{{}, Then::Hold}; });
+    const RawServer dripping([](const RawServer::Request&) {
+        return Answer{{}, Then::Keep, "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", 2s};
+    });
+    const auto timed = [](const HttpRequest::Ptr& request) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        awaitReal(request, 60s);
+        EXPECT_EQ(request->error(), "TimeoutError");
+        return elapsed.elapsed();
+    };
+    // A get from a server that never answers is the control.
+    const qint64 control = timed(HttpRequest::get(silent.url() + "/", Roomy));
+    EXPECT_GE(control, duration_cast<milliseconds>(Stall).count() - 50);
+    Form form;
+    form.addField("dde", QString(100'000, 'x'));
+    const struct {
+        const char* name;
+        std::function<HttpRequest::Ptr()> send;
+    } cases[] = {
+        {"a post that the server never answers", [&] { return HttpRequest::post(silent.url() + "/", form, Roomy); }},
+        {"a head that drips", [&] { return HttpRequest::get(dripping.url() + "/", Roomy); }},
+        {"a head that drips, posted", [&] { return HttpRequest::post(dripping.url() + "/", form, Roomy); }},
+    };
+    for (const auto& [name, send] : cases) {
+        SCOPED_TRACE(name);
+        const qint64 elapsed = timed(send());
+        EXPECT_GE(elapsed, duration_cast<milliseconds>(Stall).count() - 50);
+        EXPECT_LT(elapsed, control + duration_cast<milliseconds>(Stall).count() / 3) << "control " << control;
+    }
+}
+
+// However many transfers the game starts at once, a server gets a few connections from it, as from a browser, and no
+// more than a server's queue can take; and a post never waits behind downloads.
+TEST_F(Http, ManyTransfersAtOnceShareAFewConnectionsAndPostsGoApart) {
+    constexpr int Many = 1000;
+    const RawServer server([](const RawServer::Request& request) {
+        return request.target() == "/held" ? Answer{{}, Then::Hold} : Answer{RawServer::ok("hello")};
+    });
+    std::vector<HttpRequest::Ptr> requests;
+    for (int each = 0; each < Many; ++each)
+        requests.push_back(each % 2 == 0 ? HttpRequest::get(server.url() + "/", Roomy)
+                                         : HttpRequest::post(server.url() + "/", Form(), Roomy));
+    driver.until([&] { return std::ranges::all_of(requests, &HttpRequest::isDone); }, 3600);
+    EXPECT_EQ(std::ranges::count_if(requests, [](const auto& request) { return request->error().isEmpty(); }), Many);
+    std::cout << Many << " transfers at once opened " << server.connections() << " connections" << std::endl;
+    EXPECT_LE(server.connections(), 2 * CurlLoop::PerHost) << "as many for posts as for downloads";
+
+    std::vector<HttpRequest::Ptr> held;
+    for (int each = 0; each < 2 * CurlLoop::PerHost; ++each)
+        held.push_back(HttpRequest::get(server.url() + "/held", Roomy));
+    const auto post = HttpRequest::post(server.url() + "/", Form(), Roomy);
+    driver.until([&] { return post->isDone(); }, 3600);
+    EXPECT_EQ(post->text(), "hello");
+    EXPECT_TRUE(std::ranges::none_of(held, &HttpRequest::isDone));
+}
+
+// The local server's queue holds far fewer than this.
+TEST_F(Http, AThousandTransfersAtOnceToTheLocalServerAllSucceed) {
+    LocalServer server(folder.filePath("server"));
+    server.start();
+    std::vector<HttpRequest::Ptr> requests;
+    Form form;
+    form.addField("dde", "{}");
+    for (int each = 0; each < 1000; ++each)
+        requests.push_back(
+            each % 2 == 0 ? HttpRequest::get(server.url() + "/graph/100000000000001/picture/?redirect=false", Roomy)
+                          : HttpRequest::post(server.url() + "/serveur/serveur.php", form, Roomy));
+    driver.until([&] { return std::ranges::all_of(requests, &HttpRequest::isDone); }, 3600);
+    std::map<std::string, int> errors;
+    for (const auto& request : requests)
+        if (!request->error().isEmpty())
+            ++errors[request->error().toStdString()];
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+// Connections are kept for the next transfer, but only so many of them, however many were open at once.
+TEST_F(Http, OnlyAFewIdleConnectionsAreKept) {
+    std::vector<std::unique_ptr<RawServer>> servers;
+    std::vector<HttpRequest::Ptr> requests;
+    for (int each = 0; each < 3 * CurlLoop::KeptIdle; ++each) {
+        servers.push_back(
+            std::make_unique<RawServer>([](const RawServer::Request&) { return Answer{RawServer::ok("hello")}; }));
+        requests.push_back(HttpRequest::get(servers.back()->url() + "/", Roomy));
+    }
+    driver.until([&] { return std::ranges::all_of(requests, &HttpRequest::isDone); }, 3600);
+    EXPECT_TRUE(std::ranges::all_of(requests, [](const auto& request) { return request->text() == "hello"; }));
+    const auto open = [&] {
+        return std::accumulate(servers.begin(), servers.end(), 0,
+                               [](int count, const auto& server) { return count + server->openConnections(); });
+    };
+    // The closed ones are seen once the event loop has read their end.
+    driver.until([&] { return open() <= CurlLoop::KeptIdle; }, 5);
+    std::cout << open() << " of " << servers.size() << " connections kept" << std::endl;
+    EXPECT_GT(open(), 0) << "some are kept";
 }
 
 // One connection serves every transfer to a server that keeps it, and one that the server dropped in the meantime

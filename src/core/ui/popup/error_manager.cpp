@@ -58,6 +58,7 @@ const std::map<int, ServerError> criticalErrors = {
 };
 
 const std::map<int, ServerError> commonErrors = {
+    {ErrorManager::FacebookSignInFailed, {"FacebookSignInError"}},
     {0, {"DefaultError"}},
     {2, {"AuthenticationError"}},
     {3, {"AccountCreationError"}},

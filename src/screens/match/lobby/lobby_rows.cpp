@@ -31,5 +31,5 @@ void addChallengeRow(QQmlComponent* prefab, QQuickItem* parent, const PreDefiPtr
 }
 
 QString wordingForCount(const QString& key, int count) {
-    return translate(key + (count < 2 ? ".Singulier" : ".Pluriel"));
+    return translate(countedKey(key, count));
 }

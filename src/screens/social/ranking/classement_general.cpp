@@ -95,8 +95,9 @@ void ClassementGeneral::setUp() {
 
 void ClassementGeneral::writeTexts() {
     titreText->setText(wording(versus() ? SCENE_ADVERSAIRES : SCENE_GENERAL).toUpper());
+    // The duels it takes to be ranked are said here only, and an empty ranking shows it beneath its message.
     for (Label* label : {tutoRankingRatingText, notAvailableText})
-        label->setText(wording("TutoRankingRating"));
+        label->setText(translateCount("TutoRankingRating", Settings::Classement::nbDefiMin));
     tutoVersusText->setText(wording(versus() ? "TutoRankingMe" : "TutoRankingVersus"));
     for (Button* button : {voirTopButton, seeRankingButton})
         button->setText(wording("ViewRanking").toUpper());
@@ -147,7 +148,7 @@ void ClassementGeneral::showAnswer(int code) {
     const PlayerList ranked = players().ListeJoueursClassement.value_or(PlayerList());
     markLobbyPlayers(ranked);
     if (code == NoRanking || (code == 0 && ranked.isEmpty()))
-        return showMessage("ClassementError");
+        return showMessage("RankingNobody");
     if (!requestSucceeded(code))
         return;
 

@@ -57,14 +57,11 @@ Sprite avatarOf(const PlayerPtr& player) {
 
 QString howOften(int hours, int minutes) {
     const qint64 total = std::max<qint64>(0, hours) * 60 + std::max(0, minutes);
-    const auto counted = [](const QString& key, qint64 count) {
-        return translate(key + (count == 1 ? ".Singulier" : ".Pluriel")).replace("{n}", QString::number(count));
-    };
     // Under two hours, an hour and a half is said in minutes.
     if (total % 60 == 0)
-        return total == 0 ? QString() : counted("Ranking.Every.Hour", total / 60);
+        return total == 0 ? QString() : translateCount("Ranking.Every.Hour", total / 60);
     if (total < 120)
-        return counted("Ranking.Every.Minute", total);
+        return translateCount("Ranking.Every.Minute", total);
     return translate("Ranking.Every.HourMinute")
         .replace("{h}", QString::number(total / 60))
         .replace("{m}", QString::number(total % 60));
