@@ -230,7 +230,8 @@ TEST_F(Load, APlayerIsFoundByHisCodeOrFacebookIdAmongMany) {
 namespace {
 
 // Each asks for a file far larger than what the system buffers for a connection, with a receive buffer of a few bytes,
-// and reads nothing. There are more of them than workers, and together they ask for far more than the server holds.
+// and reads nothing. There are more of them than workers, though not than the workers' queue holds, and together they
+// ask for far more than the server holds.
 TEST_F(Load, PeersThatNeverReadHoldNoWorker) {
     const auto overlay = server.folder() / "overlay";
     std::filesystem::create_directories(overlay);
@@ -244,7 +245,7 @@ TEST_F(Load, PeersThatNeverReadHoldNoWorker) {
         send(peer, request.data(), request.size(), MSG_NOSIGNAL);
         return peer;
     };
-    std::vector<int> peers(160);
+    std::vector<int> peers(100);
     std::ranges::generate(peers, sendRequest);
     for (const int peer : peers) {
         pollfd answering{.fd = peer, .events = POLLIN, .revents = 0};
@@ -256,7 +257,7 @@ TEST_F(Load, PeersThatNeverReadHoldNoWorker) {
         tcp_info state{};
         socklen_t length = sizeof state;
         getsockopt(peer, IPPROTO_TCP, TCP_INFO, &state, &length);
-        EXPECT_EQ(state.tcpi_state, TCP_ESTABLISHED);
+        EXPECT_EQ(state.tcpi_state, TCP_ESTABLISHED) << statusSoFar(peer);
     }
     EXPECT_LT(server.peakMemory() - before, 200) << "MiB";
     for (const int peer : peers)
