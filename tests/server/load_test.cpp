@@ -11,6 +11,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -20,6 +21,19 @@ using namespace std::chrono;
 using Load = ServerTest;
 
 const std::string form = "dde=%7B%7D&idt=1";
+
+// The least of the times that it takes, once it has been asked already, in milliseconds: whatever else the machine
+// does only adds to them.
+double leastTime(const std::function<void()>& ask) {
+    ask();
+    auto least = steady_clock::duration::max();
+    for (int i = 0; i < 9; ++i) {
+        const auto asked = steady_clock::now();
+        ask();
+        least = std::min(least, steady_clock::now() - asked);
+    }
+    return duration<double, std::milli>(least).count();
+}
 
 TEST_F(Load, ABodyIsFramedOnceAndPlainly) {
     const std::string chunked = "Transfer-Encoding: chunked\r\n";
@@ -105,9 +119,11 @@ TEST_F(Load, APostHoldsNoMoreThanTheGameEverSends) {
     Json unknown = none;
     for (int code = 1000; code < 11'000; ++code)
         unknown[std::to_string(code)] = 0;
-    const auto sent = steady_clock::now();
-    EXPECT_EQ(Client{server}.post(unknown)["err_ge"], 3);
-    EXPECT_LT(steady_clock::now() - sent, 500ms);
+    // Against as many values of one sub-request, which are read as much and refused as soon.
+    Client stranger{server};
+    const double asValues = leastTime([&] { EXPECT_EQ(stranger.post({{"15", unknown}})["err_ge"], 3); });
+    const double asRequests = leastTime([&] { EXPECT_EQ(stranger.post(unknown)["err_ge"], 3); });
+    EXPECT_LT(asRequests, 3 * asValues) << "ms, against " << asValues << " ms";
     for (const Json& value : {Json(0), Json::array(), Json::object()})
         EXPECT_EQ(ann.post({{"15", {{"pad", Json(2000, value)}}}})["err_ge"], 3) << "two thousand of " << value;
 
@@ -201,29 +217,34 @@ void addIdleGuests(RunningServer& server, int count) {
     });
 }
 
-// Anybody may ask it, with any of its tokens, and as often as he likes.
+// Anybody may ask it, with any of its tokens, and as often as he likes: among a hundred thousand guests, it takes
+// hardly longer than among a few.
 TEST_F(Load, TheGraphStandInReadsOnlyTheFriendsThatItGives) {
     Client fay{server};
     fay.logIn(facebookCredentials(server, "42"));
-    addIdleGuests(server, 100'000);
-    for (int round = 0; round < 3; ++round) {
-        const auto asked = steady_clock::now();
+    const auto ask = [&] {
         const Json profile = Json::parse(server.get("/graph/me?access_token=standin-1&name=Al Bee").body);
         EXPECT_EQ(column(profile["friends"]["data"], "id"), Json({"9001", "9002", "9003", "42"}));
-        EXPECT_LT(steady_clock::now() - asked, 250ms);
-    }
+    };
+    const double amongFew = leastTime(ask);
+    addIdleGuests(server, 100'000);
+    const double amongMany = leastTime(ask);
+    EXPECT_LT(amongMany, 5 * amongFew) << "ms, against " << amongFew << " ms";
 }
 
 TEST_F(Load, APlayerIsFoundByHisCodeOrFacebookIdAmongMany) {
     Client fay{server};
     fay.logIn(facebookCredentials(server, "42"));
-    addIdleGuests(server, 100'000);
     std::string names = "42," + bob.code;
     for (int i = 0; i < 98; ++i)
         names += ",p" + std::to_string(100'000 + i);
-    const auto asked = steady_clock::now();
-    EXPECT_EQ(column(ann.ask(39, {{"lst_code", names}})["tab_joueurs"], "code_adv"), Json({fay.code, bob.code}));
-    EXPECT_LT(steady_clock::now() - asked, 250ms);
+    const auto ask = [&] {
+        EXPECT_EQ(column(ann.ask(39, {{"lst_code", names}})["tab_joueurs"], "code_adv"), Json({fay.code, bob.code}));
+    };
+    const double amongFew = leastTime(ask);
+    addIdleGuests(server, 100'000);
+    const double amongMany = leastTime(ask);
+    EXPECT_LT(amongMany, 5 * amongFew) << "ms, against " << amongFew << " ms";
 }
 } // namespace
 
