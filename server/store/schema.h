@@ -27,6 +27,8 @@ CREATE TABLE IF NOT EXISTS players (
 );
 -- The game names a player by his code or by his Facebook id.
 CREATE INDEX IF NOT EXISTS players_by_facebook_id ON players (facebook_id);
+-- The Graph stand-in's friends are the first Facebook users, found among them alone rather than among every player.
+CREATE INDEX IF NOT EXISTS players_on_facebook ON players (id) WHERE facebook_id != '';
 CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, player INTEGER NOT NULL);
 -- Answers kept for a post that comes again are kept in a file of their own (see Replies); the posts that ran are
 -- recorded here, with what they changed (see AppliedPosts).

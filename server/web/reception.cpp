@@ -49,13 +49,7 @@ void Reception::listenOn(int listener) {
 void Reception::run(const std::stop_token& stop) {
     epoll_event events[64];
     while (!stop.stop_requested()) {
-        int wait = -1;
-        if (!_open.empty()) {
-            const auto left =
-                std::chrono::ceil<std::chrono::milliseconds>(_open.front().accepted + requestTime - Clock::now());
-            wait = static_cast<int>(std::max<std::int64_t>(0, left.count()));
-        }
-        const int ready = epoll_wait(_epoll, events, std::size(events), wait);
+        const int ready = epoll_wait(_epoll, events, std::size(events), waitTime());
         for (int i = 0; i < ready; ++i) {
             const std::uint64_t tag = events[i].data.u64; // copied, as the kernel's events are packed
             if (tag == listening) {
@@ -66,12 +60,24 @@ void Reception::run(const std::stop_token& stop) {
         }
         while (!_open.empty() && Clock::now() >= _open.front().accepted + requestTime)
             drop(_open.begin(), 408);
+        admitWhileThereIsRoom();
     }
+}
+
+int Reception::waitTime() const {
+    if (_open.empty())
+        return -1;
+    Clock::time_point next = _open.front().accepted + requestTime;
+    if (!_admitting)
+        for (const Connection& connection : _open)
+            next = std::min(next, stuckFrom(connection));
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
+    return static_cast<int>(std::max<std::int64_t>(0, left.count()));
 }
 
 // A burst of connections is taken a slice at a time, so that the requests that have arrived meanwhile are read.
 void Reception::acceptWaiting() {
-    for (int taken = 0; taken < acceptedAtOnce; ++taken) {
+    for (int taken = 0; taken < acceptedAtOnce && makeRoom(); ++taken) {
         const int socket = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0)
             return;
@@ -80,37 +86,55 @@ void Reception::acceptWaiting() {
 }
 
 void Reception::open(int socket) {
-    makeRoom();
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    _open.push_back({.id = ++_lastId, .socket = socket, .accepted = Clock::now(), .received = {}, .frame = {}});
+    const Clock::time_point now = Clock::now();
+    _open.push_back({.id = ++_lastId, .socket = socket, .accepted = now, .moved = now, .received = {}, .frame = {}});
     _byId.emplace(_lastId, std::prev(_open.end()));
     epoll_event event{.events = EPOLLIN, .data = {.u64 = _lastId}};
     epoll_ctl(_epoll, EPOLL_CTL_ADD, socket, &event);
 }
 
-// Room is made from the connection that has sent the least, the one open longest among equals, so that a client who
-// pauses within his request is not the one to give way to peers who send nothing. What the chosen one has sent may have
-// arrived meanwhile: it is read first, and if he has sent more after all, the choice is made once again.
-void Reception::makeRoom() {
-    bool choosingAgain = false;
+// A peer who stalls may open his connection again as soon as it is dropped, far faster than any client pauses: were
+// a new connection always let in, whoever was still the longest would give way to him, an honest client among them.
+// So room is made only from one that makes no progress, the first to have made none, and the new connections wait in
+// the listener's queue meanwhile. What the chosen one has sent may have arrived since: it is read first, and gives way
+// only if it still makes no progress.
+bool Reception::makeRoom() {
     while (_open.size() >= mostConnections) {
-        const auto least =
-            std::ranges::min_element(_open, {}, [](const Connection& open) { return open.received.size(); });
-        const std::uint64_t id = least->id;
-        const std::size_t had = least->received.size();
-        receive(least);
-        const auto still = _byId.find(id);
-        if (still == _byId.end())
-            continue; // handed on or ended
-        choosingAgain = !choosingAgain && still->second->received.size() > had;
-        if (!choosingAgain)
+        const auto stuck = std::ranges::min_element(_open, {}, &Reception::stuckFrom);
+        if (stuckFrom(*stuck) > Clock::now())
+            return false;
+        const std::uint64_t id = stuck->id;
+        receive(stuck);
+        if (const auto still = _byId.find(id); still != _byId.end() && stuckFrom(*still->second) <= Clock::now())
             drop(still->second, 503);
     }
+    return true;
+}
+
+void Reception::admitWhileThereIsRoom() {
+    const int listener = _listener;
+    if (listener < 0)
+        return;
+    const Clock::time_point now = Clock::now();
+    const bool room = _open.size() < mostConnections ||
+                      std::ranges::any_of(_open, [now](const Connection& open) { return stuckFrom(open) <= now; });
+    if (room == _admitting)
+        return;
+    _admitting = room;
+    epoll_event event{.events = EPOLLIN, .data = {.u64 = listening}};
+    epoll_ctl(_epoll, room ? EPOLL_CTL_ADD : EPOLL_CTL_DEL, listener, &event);
+}
+
+Reception::Clock::time_point Reception::stuckFrom(const Connection& connection) {
+    const std::chrono::milliseconds paced(connection.received.size() * 1000 / slowestRate);
+    return std::min(connection.moved + stallTime, connection.accepted + std::max<Clock::duration>(stallTime, paced));
 }
 
 void Reception::receive(Connections::iterator connection) {
     std::string& received = connection->received;
+    const std::size_t before = received.size();
     bool ended = false; // by the peer, who may still wait for the answer to all that he sent
     bool gone = false;  // a reset: nobody waits for an answer, and the socket will not say so again
     for (;;) {
@@ -129,6 +153,8 @@ void Reception::receive(Connections::iterator connection) {
     }
     if (gone)
         return drop(connection, 0);
+    if (received.size() > before)
+        connection->moved = Clock::now();
     const int verdict = connection->frame.examine(received);
     if (verdict == RequestFrame::incomplete && ended)
         return drop(connection, 0);

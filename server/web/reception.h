@@ -16,8 +16,11 @@ namespace server {
 
 // Accepts connections and takes in requests on all of them at once, on one thread, until each is whole, so that a peer
 // who sends slowly or not at all holds no worker. A connection has `requestTime` from its acceptance to send its
-// request; when `mostConnections` are already open, the one that has sent the least makes room for a new one. What it
-// hands on is only the request as judged by its frame; whatever it refuses leaves through the outbox with its status.
+// request. Once `mostConnections` are open, a new one is taken only in place of one that makes no progress: still for
+// `stallTime`, or slower on average than `slowestRate` since its acceptance past its first `stallTime`. Until one
+// does, new connections wait to be accepted, so that a client who pauses within his request keeps his place however
+// fast peers who stall are opened again. What it hands on is only the request as judged by its frame; whatever it
+// refuses leaves through the outbox with its status.
 class Reception {
 public:
     using Clock = std::chrono::steady_clock;
@@ -32,6 +35,10 @@ public:
 
     static constexpr std::chrono::seconds requestTime{5};
     static constexpr std::size_t mostConnections = 128;
+    // Well beyond the pauses of a client between the parts of his request, and short enough for those waiting to be
+    // accepted while every place is held.
+    static constexpr std::chrono::milliseconds stallTime{200};
+    static constexpr std::size_t slowestRate = 4096; // bytes a second
 
     Reception(Delivery deliver, Outbox& outbox);
     Reception(const Reception&) = delete;
@@ -46,15 +53,23 @@ private:
         std::uint64_t id; // epoll's tag: an event may come for a connection that an earlier one dropped
         int socket;
         Clock::time_point accepted;
+        Clock::time_point moved; // when its latest bytes came
         std::string received;
         RequestFrame frame;
     };
     using Connections = std::list<Connection>;
 
+    // From when the connection makes no progress, if it sends nothing more.
+    static Clock::time_point stuckFrom(const Connection& connection);
+
     void run(const std::stop_token& stop);
     void acceptWaiting();
     void open(int socket);
-    void makeRoom();
+    // Whether there is room for one more, once a connection that makes no progress has given way if need be.
+    bool makeRoom();
+    // New connections are accepted only while there is room, or some connection makes no progress.
+    void admitWhileThereIsRoom();
+    int waitTime() const; // in milliseconds, for epoll
     // Reads what has arrived, and hands over or refuses the request once that is known.
     void receive(Connections::iterator connection);
     // With a short answer of that status, or none for 0.
@@ -66,6 +81,7 @@ private:
     int _epoll;
     int _wake;
     std::atomic<int> _listener = -1;
+    bool _admitting = true;
     Connections _open; // oldest first
     std::unordered_map<std::uint64_t, Connections::iterator> _byId;
     std::uint64_t _lastId = 0; // 0 tags the wake-up, and `listening` the listener

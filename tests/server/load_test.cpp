@@ -2,12 +2,16 @@
 #include "tests/server/raw_peer.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -17,6 +21,19 @@ using namespace std::chrono;
 using Load = ServerTest;
 
 const std::string form = "dde=%7B%7D&idt=1";
+
+// The least of the times that it takes, once it has been asked already, in milliseconds: whatever else the machine
+// does only adds to them.
+double leastTime(const std::function<void()>& ask) {
+    ask();
+    auto least = steady_clock::duration::max();
+    for (int i = 0; i < 9; ++i) {
+        const auto asked = steady_clock::now();
+        ask();
+        least = std::min(least, steady_clock::now() - asked);
+    }
+    return duration<double, std::milli>(least).count();
+}
 
 TEST_F(Load, ABodyIsFramedOnceAndPlainly) {
     const std::string chunked = "Transfer-Encoding: chunked\r\n";
@@ -56,30 +73,32 @@ TEST_F(Load, TheRequestLineEachHeaderAndTheirTotalAreBounded) {
         {get + " HTTP/1.1\r\n" + flood + "\r\n", 431},
     };
     for (const auto& [request, status] : cases) {
-        const auto sent = steady_clock::now();
+        // Opened with it, and cut off at its request time: each is refused long before.
+        const int idle = connectTo(server);
         EXPECT_EQ(statusOf(server, request), status) << request.substr(0, 80);
-        EXPECT_LT(steady_clock::now() - sent, 1s) << request.substr(0, 80);
+        EXPECT_EQ(statusSoFar(idle), 0) << request.substr(0, 80);
+        close(idle);
     }
 }
 
-// Far more of them than there are workers, and than the server keeps open.
+// Far more of them than there are workers, and than the server keeps open: the others are answered before any of them
+// is cut off at its request time, and each is told when it ends.
 TEST_F(Load, IdleConnectionsHoldNobodyUpAndEndFromTheirAcceptance) {
     std::vector<int> idle(600);
-    const auto opened = steady_clock::now();
     for (int& peer : idle)
         peer = connectTo(server);
 
-    const auto asked = steady_clock::now();
     EXPECT_EQ(server.get("/config/localization/android.json").status, 200);
     EXPECT_EQ(ann.errorOf(1), 0);
-    EXPECT_LT(steady_clock::now() - asked, 1s);
+    std::map<int, int> statuses;
+    for (const int peer : idle)
+        ++statuses[statusSoFar(peer)];
+    EXPECT_EQ(statuses[408], 0) << "cut off before the others were answered";
 
-    for (const int peer : idle) {
-        pollfd watched{.fd = peer, .events = POLLIN, .revents = 0};
-        poll(&watched, 1, 8000);
-        close(peer);
-    }
-    EXPECT_LT(steady_clock::now() - opened, 6500ms) << "each ends within its time from its acceptance";
+    statuses.clear();
+    for (const int peer : idle)
+        ++statuses[statusIn(answerOn(peer))];
+    EXPECT_EQ(statuses[503] + statuses[408], 600) << statuses[0] << " left without a word";
 }
 
 std::string repeated(const std::string& item, std::size_t count) {
@@ -100,9 +119,11 @@ TEST_F(Load, APostHoldsNoMoreThanTheGameEverSends) {
     Json unknown = none;
     for (int code = 1000; code < 11'000; ++code)
         unknown[std::to_string(code)] = 0;
-    const auto sent = steady_clock::now();
-    EXPECT_EQ(Client{server}.post(unknown)["err_ge"], 3);
-    EXPECT_LT(steady_clock::now() - sent, 500ms);
+    // Against as many values of one sub-request, which are read as much and refused as soon.
+    Client stranger{server};
+    const double asValues = leastTime([&] { EXPECT_EQ(stranger.post({{"15", unknown}})["err_ge"], 3); });
+    const double asRequests = leastTime([&] { EXPECT_EQ(stranger.post(unknown)["err_ge"], 3); });
+    EXPECT_LT(asRequests, 3 * asValues) << "ms, against " << asValues << " ms";
     for (const Json& value : {Json(0), Json::array(), Json::object()})
         EXPECT_EQ(ann.post({{"15", {{"pad", Json(2000, value)}}}})["err_ge"], 3) << "two thousand of " << value;
 
@@ -196,36 +217,42 @@ void addIdleGuests(RunningServer& server, int count) {
     });
 }
 
-// Anybody may ask it, with any of its tokens, and as often as he likes.
+// Anybody may ask it, with any of its tokens, and as often as he likes: among a hundred thousand guests, it takes
+// hardly longer than among a few.
 TEST_F(Load, TheGraphStandInReadsOnlyTheFriendsThatItGives) {
     Client fay{server};
     fay.logIn(facebookCredentials(server, "42"));
-    addIdleGuests(server, 100'000);
-    for (int round = 0; round < 3; ++round) {
-        const auto asked = steady_clock::now();
+    const auto ask = [&] {
         const Json profile = Json::parse(server.get("/graph/me?access_token=standin-1&name=Al Bee").body);
         EXPECT_EQ(column(profile["friends"]["data"], "id"), Json({"9001", "9002", "9003", "42"}));
-        EXPECT_LT(steady_clock::now() - asked, 250ms);
-    }
+    };
+    const double amongFew = leastTime(ask);
+    addIdleGuests(server, 100'000);
+    const double amongMany = leastTime(ask);
+    EXPECT_LT(amongMany, 5 * amongFew) << "ms, against " << amongFew << " ms";
 }
 
 TEST_F(Load, APlayerIsFoundByHisCodeOrFacebookIdAmongMany) {
     Client fay{server};
     fay.logIn(facebookCredentials(server, "42"));
-    addIdleGuests(server, 100'000);
     std::string names = "42," + bob.code;
     for (int i = 0; i < 98; ++i)
         names += ",p" + std::to_string(100'000 + i);
-    const auto asked = steady_clock::now();
-    EXPECT_EQ(column(ann.ask(39, {{"lst_code", names}})["tab_joueurs"], "code_adv"), Json({fay.code, bob.code}));
-    EXPECT_LT(steady_clock::now() - asked, 250ms);
+    const auto ask = [&] {
+        EXPECT_EQ(column(ann.ask(39, {{"lst_code", names}})["tab_joueurs"], "code_adv"), Json({fay.code, bob.code}));
+    };
+    const double amongFew = leastTime(ask);
+    addIdleGuests(server, 100'000);
+    const double amongMany = leastTime(ask);
+    EXPECT_LT(amongMany, 5 * amongFew) << "ms, against " << amongFew << " ms";
 }
 } // namespace
 
 namespace {
 
 // Each asks for a file far larger than what the system buffers for a connection, with a receive buffer of a few bytes,
-// and reads nothing. There are more of them than workers, and together they ask for far more than the server holds.
+// and reads nothing. There are more of them than workers, though not than the workers' queue holds, and together they
+// ask for far more than the server holds.
 TEST_F(Load, PeersThatNeverReadHoldNoWorker) {
     const auto overlay = server.folder() / "overlay";
     std::filesystem::create_directories(overlay);
@@ -239,12 +266,20 @@ TEST_F(Load, PeersThatNeverReadHoldNoWorker) {
         send(peer, request.data(), request.size(), MSG_NOSIGNAL);
         return peer;
     };
-    std::vector<int> peers(160);
+    std::vector<int> peers(100);
     std::ranges::generate(peers, sendRequest);
-    std::this_thread::sleep_for(1s);
-    const auto asked = steady_clock::now();
+    for (const int peer : peers) {
+        pollfd answering{.fd = peer, .events = POLLIN, .revents = 0};
+        ASSERT_EQ(poll(&answering, 1, 10'000), 1) << "no answer begun";
+    }
     EXPECT_EQ(ann.errorOf(15), 0);
-    EXPECT_LT(steady_clock::now() - asked, 1s);
+    // While every one of them still has his connection, which a worker held for him would have given up.
+    for (const int peer : peers) {
+        tcp_info state{};
+        socklen_t length = sizeof state;
+        getsockopt(peer, IPPROTO_TCP, TCP_INFO, &state, &length);
+        EXPECT_EQ(state.tcpi_state, TCP_ESTABLISHED) << statusSoFar(peer);
+    }
     EXPECT_LT(server.peakMemory() - before, 200) << "MiB";
     for (const int peer : peers)
         close(peer);
@@ -256,12 +291,16 @@ TEST_F(Load, PeersThatNeverReadHoldNoWorker) {
     EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, large.size()) << "the answer is sent whole as it is read";
 }
 
-// Far more of them than the reception holds open, each of which sends a post once all are connected.
+// Far more of them than the reception holds open, each of which sends a post once the first has been dropped.
 TEST_F(Load, AConnectionThatMakesRoomIsToldSo) {
     const std::string post = postWith(lengthOf(form), form);
     std::vector<int> peers(400);
     for (int& peer : peers)
         peer = connectTo(server);
+    std::vector<pollfd> watched;
+    for (const int peer : peers)
+        watched.push_back({.fd = peer, .events = POLLIN, .revents = 0});
+    ASSERT_GT(poll(watched.data(), watched.size(), 10'000), 0) << "none made room";
     for (const int peer : peers)
         send(peer, post.data(), post.size(), MSG_NOSIGNAL);
     std::map<int, int> statuses;
@@ -272,29 +311,109 @@ TEST_F(Load, AConnectionThatMakesRoomIsToldSo) {
     EXPECT_GT(statuses[503], 0);
 }
 
-// Peers that never send keep coming, far more of them than the reception holds open, while an honest client pauses
-// within his request.
-TEST_F(Load, AClientWhoPausesWithinHisRequestIsNotTheOneToMakeRoom) {
-    const std::string post = postWith(lengthOf(form), form);
-    std::map<int, int> statuses;
-    for (int round = 0; round < 20; ++round) {
-        std::vector<int> idle;
-        const auto openIdle = [&] {
-            for (int i = 0; i < 200; ++i)
-                idle.push_back(connectTo(server));
-        };
-        openIdle();
-        const int client = connectTo(server);
-        send(client, post.data(), 40, MSG_NOSIGNAL);
-        std::this_thread::sleep_for(10ms);
-        openIdle();
-        std::this_thread::sleep_for(40ms);
-        send(client, post.data() + 40, post.size() - 40, MSG_NOSIGNAL);
-        ++statuses[statusIn(answerOn(client))];
-        for (const int peer : idle)
-            close(peer);
+// Peers that all stall in the same way, each opened again as soon as the server drops it, from a thread of their own.
+// Those whose body trickles send a byte of it every 20 ms, far more often than an honest client pauses.
+class StalledPeers {
+public:
+    StalledPeers(const RunningServer& server, std::string opening, bool trickles)
+        : _server(server), _opening(std::move(opening)), _trickles(trickles),
+          _thread([this](const std::stop_token& stop) { run(stop); }) {}
+
+    // Until the server has dropped one of them, or for ten seconds.
+    bool waitUntilOneIsDropped() {
+        std::unique_lock lock(_mutex);
+        return _dropped.wait_for(lock, 10s, [this] { return !_statuses.empty(); });
     }
-    EXPECT_EQ(statuses[200], 20) << statuses[503] << " refused";
+
+    // How many were dropped with each status so far.
+    std::map<int, int> statuses() {
+        const std::scoped_lock lock(_mutex);
+        return _statuses;
+    }
+
+private:
+    int open() const {
+        const int peer = connectTo(_server);
+        send(peer, _opening.data(), _opening.size(), MSG_NOSIGNAL);
+        return peer;
+    }
+
+    void run(const std::stop_token& stop) {
+        std::vector<pollfd> peers(200);
+        for (pollfd& peer : peers)
+            peer = {.fd = open(), .events = POLLIN, .revents = 0};
+        for (auto trickled = steady_clock::now(); !stop.stop_requested();) {
+            if (poll(peers.data(), peers.size(), 5) > 0) {
+                for (pollfd& peer : peers)
+                    if (peer.revents != 0) {
+                        char answer[512] = {};
+                        recv(peer.fd, answer, sizeof answer - 1, MSG_DONTWAIT);
+                        close(peer.fd);
+                        peer.fd = open();
+                        const std::scoped_lock lock(_mutex);
+                        ++_statuses[statusIn(answer)];
+                        _dropped.notify_all();
+                    }
+            }
+            if (_trickles && steady_clock::now() - trickled >= 20ms) {
+                trickled = steady_clock::now();
+                for (const pollfd& peer : peers)
+                    send(peer.fd, "x", 1, MSG_NOSIGNAL);
+            }
+        }
+        for (const pollfd& peer : peers)
+            close(peer.fd);
+    }
+
+    const RunningServer& _server;
+    const std::string _opening;
+    const bool _trickles;
+    std::mutex _mutex;
+    std::condition_variable _dropped;
+    std::map<int, int> _statuses;
+    std::jthread _thread; // last, as it uses the rest
+};
+
+// A client who sends the start of his post, pauses, and sends the rest.
+int statusAfterAPause(const RunningServer& server, milliseconds pause) {
+    const std::string post = postWith(lengthOf(form), form);
+    const int peer = connectTo(server);
+    send(peer, post.data(), 40, MSG_NOSIGNAL);
+    std::this_thread::sleep_for(pause);
+    send(peer, post.data() + 40, post.size() - 40, MSG_NOSIGNAL);
+    return statusIn(answerOn(peer));
+}
+
+// Whatever peers who make no progress send, and however fast they come again, honest clients who pause within their
+// request are answered, and the peers give way to them long before their time is up.
+TEST_F(Load, AClientWhoPausesWithinHisRequestKeepsHisPlaceAmongPeersWhoStall) {
+    const std::string head = "POST /serveur/serveur.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ";
+    const auto fragment = [&](std::size_t size) { return head + std::string(size - head.size(), 'x'); };
+    const struct {
+        const char* shape;
+        std::string opening;
+        bool trickles;
+    } shapes[] = {
+        {"idle", "", false},
+        {"a head fragment of 300 bytes", fragment(300), false},
+        {"a head fragment of 1000 bytes", fragment(1000), false},
+        {"a body that trickles", postWith("Content-Length: 100000\r\n", ""), true},
+    };
+    for (const auto& [shape, opening, trickles] : shapes) {
+        StalledPeers stalled(server, opening, trickles);
+        ASSERT_TRUE(stalled.waitUntilOneIsDropped()) << shape;
+        std::atomic<int> answered = 0;
+        {
+            std::vector<std::jthread> clients;
+            for (int i = 0; i < 20; ++i)
+                clients.emplace_back(
+                    [&, i] { answered += statusAfterAPause(server, milliseconds(10 + 2 * i)) == 200; });
+        }
+        EXPECT_GE(answered, 19) << "of 20, under peers who stall with " << shape;
+        const std::map<int, int> dropped = stalled.statuses();
+        EXPECT_EQ(dropped.size(), 1U) << shape;
+        EXPECT_TRUE(dropped.contains(503)) << shape << ": none made room";
+    }
 }
 
 // While the data folder is locked, each post waits for it in turn, two seconds, and the first 32 hold every worker;
@@ -366,33 +485,36 @@ TEST_F(Load, APostThatWaitedPastTheGamesPatienceIsRefused) {
     EXPECT_EQ(ann.gold(), gold);
 }
 
-// Some clients and proxies end their side of the connection once they have sent a request. Many of them at once, again
-// and again, leave the others' posts answered as promptly as ever.
+// Some clients and proxies end their side of the connection once they have sent a request. Many of them at once,
+// again and again, are answered as promptly as the same number of peers who keep theirs open, and so are the others'
+// posts: in turns of each, so that whatever else the machine does weighs on both alike. They are fewer than the
+// reception holds and than the workers' queue, so that nobody is refused.
 TEST_F(Load, PeersThatEndTheirSideAfterTheirRequestHoldNobodyUp) {
     const std::string post = postWith(lengthOf(form), form);
     const std::string get = "GET /config/localization/android.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    const auto until = steady_clock::now() + 10s;
-    std::atomic<int> answered = 0;
-    std::atomic<int> unanswered = 0; // when the server is full
-    std::vector<std::jthread> peers;
-    for (int i = 0; i < 200; ++i)
-        peers.emplace_back([&] {
-            while (steady_clock::now() < until)
-                ++(statusOf(server, get, true) == 200 ? answered : unanswered);
-        });
+    std::map<bool, int> answered; // by whether the peers end their side
+    std::map<bool, int> posted;
     std::map<int, int> statuses;
-    auto worst = steady_clock::duration::zero();
-    while (steady_clock::now() < until - 500ms) {
-        const auto sent = steady_clock::now();
-        ++statuses[statusOf(server, post)];
-        worst = std::max(worst, steady_clock::now() - sent);
-        std::this_thread::sleep_for(20ms);
+    for (int turn = 0; turn < 6; ++turn) {
+        const bool ending = turn % 2 == 1;
+        const auto until = steady_clock::now() + 250ms;
+        std::atomic<int> done = 0;
+        {
+            std::vector<std::jthread> peers;
+            for (int i = 0; i < 100; ++i)
+                peers.emplace_back([&] {
+                    while (steady_clock::now() < until)
+                        done += statusOf(server, get, ending) == 200;
+                });
+            for (; steady_clock::now() < until; ++posted[ending])
+                ++statuses[statusOf(server, post)];
+        }
+        answered[ending] += done;
     }
-    peers.clear();
     EXPECT_EQ(statuses.size(), 1U) << statuses[200] << " answered, " << statuses[503] << " refused";
-    EXPECT_GT(statuses[200], 100);
-    EXPECT_LT(worst, 250ms);
-    EXPECT_GT(answered, 1000) << unanswered << " unanswered";
+    EXPECT_EQ(statuses.begin()->first, 200);
+    EXPECT_GT(answered[true], answered[false] / 2) << "requests answered, against " << answered[false];
+    EXPECT_GT(posted[true], posted[false] / 2) << "posts answered, against " << posted[false];
 }
 
 } // namespace

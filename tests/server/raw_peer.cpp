@@ -45,6 +45,12 @@ std::string answerOn(int peer) {
     return answer;
 }
 
+int statusSoFar(int peer) {
+    char start[64] = {};
+    recv(peer, start, sizeof start - 1, MSG_PEEK | MSG_DONTWAIT);
+    return statusIn(start);
+}
+
 int statusIn(const std::string& answer) {
     for (std::size_t start = 0; answer.compare(start, 9, "HTTP/1.1 ") == 0 && answer.size() >= start + 12;) {
         const int status = std::stoi(answer.substr(start + 9, 3));

@@ -15,6 +15,9 @@ std::string answerTo(const RunningServer& server, const std::string& request, bo
 // All that the server sends on that connection until it ends it, or until ten seconds have passed; then closes it.
 std::string answerOn(int peer);
 
+// The status of what the server has sent on that connection so far, without waiting or taking it, or 0.
+int statusSoFar(int peer);
+
 // The status of the final answer, after any interim one, or 0 without one.
 int statusIn(const std::string& answer);
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 namespace {
@@ -212,21 +213,9 @@ TEST_F(Social, LikesShowInTheLibraryAndFollowTheStreamingLink) {
     EXPECT_EQ(ann.ask(13, {{"id_musique", tracks[1]}})["synchro"], "non");
 }
 
-// The readers below keep every worker busy, and the bystander waits for one to be free: the address sanitizer makes
-// their work several times slower.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LEITMOTIF_SLOWS_THE_SERVER
-#endif
-#endif
-#ifdef LEITMOTIF_SLOWS_THE_SERVER
-constexpr int mostBystanderWait = 1000;
-#else
-constexpr int mostBystanderWait = 250;
-#endif
-
 // Many players opening a long conversation again and again, as a client that resends every post would: what is kept
-// for their posts stays within its bounds, and the others' posts need not wait for them.
+// for their posts stays within its bounds, and the others' posts wait for them no longer than for as many players who
+// open a conversation that has not begun, in turns of each, so that whatever else the machine does weighs on both.
 TEST_F(Social, ALongConversationOpenedByManyKeepsLittleAndHoldsNobodyUp) {
     using namespace std::chrono;
     server.restart({}, [&] {
@@ -248,39 +237,58 @@ TEST_F(Social, ALongConversationOpenedByManyKeepsLittleAndHoldsNobodyUp) {
         return size;
     };
     const std::uintmax_t before = folderSize();
+    Client cid{server};
+    cid.logIn(credentials("cid", "inscrip"));
 
     std::atomic<bool> over = false;
-    std::atomic<int> opened = 0;
+    std::atomic<bool> longTurn = false;
+    std::atomic<int> opened = 0; // of the long conversation
+    // Fewer readers than there are workers, so that what the bystander may wait for is the game's lock, not processors
+    // that the readers have taken.
     std::vector<std::jthread> readers;
-    for (int i = 0; i < 32; ++i)
+    for (int i = 0; i < 8; ++i)
         readers.emplace_back([&, i] {
             Client reader{server};
             reader.madeUpInstallation = "reader-" + std::to_string(i);
             reader.logIn(credentials(i % 2 ? "ann" : "bob", "identif"));
             // Read by the server alone: what the test would make of the answers is no part of the measure.
-            const std::string batch = Json{{"58", {{"code_adv", i % 2 ? bob.code : ann.code}, {"maj", "0"}}}}.dump();
+            const auto batch = [&](const std::string& partner) {
+                return Json{{"58", {{"code_adv", partner}, {"maj", "0"}}}}.dump();
+            };
+            const std::string longOne = batch(i % 2 ? bob.code : ann.code);
+            const std::string shortOne = batch(cid.code);
             httplib::Client connection(server.url());
             for (int counter = 1; !over; ++counter) {
-                connection.Post("/serveur/serveur.php", httplib::Params{{"dde", batch},
+                const bool reading = longTurn;
+                connection.Post("/serveur/serveur.php", httplib::Params{{"dde", reading ? longOne : shortOne},
                                                                         {"idt", std::to_string(counter)},
                                                                         {"token", reader.token},
                                                                         {"idapp", reader.madeUpInstallation}});
-                ++opened;
+                opened += reading;
             }
         });
     Client bystander{server};
     bystander.logIn({{"invite", "1"}});
-    steady_clock::duration worst{};
-    for (const auto end = steady_clock::now() + 20s; steady_clock::now() < end;) {
-        const auto asked = steady_clock::now();
-        EXPECT_EQ(bystander.errorOf(1), 0);
-        worst = std::max(worst, steady_clock::now() - asked);
-        std::this_thread::sleep_for(10ms);
+    std::map<bool, std::vector<steady_clock::duration>> waits; // by whether the readers open the long conversation
+    // As many openings as it takes for what is kept to outgrow its bounds, were they not kept.
+    constexpr int enough = 320;
+    for (int turn = 0; turn < 4 || turn % 2 == 1 || (opened < enough && turn < 60); ++turn) {
+        longTurn = turn % 2 == 1;
+        for (const auto end = steady_clock::now() + 250ms; steady_clock::now() < end;) {
+            const auto asked = steady_clock::now();
+            EXPECT_EQ(bystander.errorOf(1), 0);
+            waits[longTurn].push_back(steady_clock::now() - asked);
+        }
     }
     over = true;
     readers.clear();
-    EXPECT_GT(opened, 32 * 10) << "each at least every other second";
-    EXPECT_LT(duration_cast<milliseconds>(worst).count(), mostBystanderWait);
+    const auto median = [&](bool reading) {
+        std::vector<steady_clock::duration>& times = waits[reading];
+        std::ranges::nth_element(times, times.begin() + times.size() / 2);
+        return duration<double, std::milli>(times[times.size() / 2]).count();
+    };
+    EXPECT_GE(opened, enough);
+    EXPECT_LT(median(true), 5 * median(false)) << "ms, against " << median(false) << " ms";
     EXPECT_LT(static_cast<std::intmax_t>(folderSize() - before), 64 << 20);
 }
 

@@ -1,11 +1,13 @@
 #include "server/catalogue/catalogue.h"
 #include "tests/server/client.h"
+#include "tests/server/raw_peer.h"
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
 
 #include <unicode/coll.h>
 
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -166,27 +168,31 @@ TEST_F(Web, SlowPeersAreCutOffAndHoldNobodyUp) {
         const timeval patience{.tv_sec = 15, .tv_usec = 0};
         setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     }
-    const auto connected = steady_clock::now();
-    const std::jthread dripping([&](const std::stop_token& stop) {
-        for (int second = 0; second < 12 && !stop.stop_requested(); ++second) {
+    std::atomic<int> dripped = 0; // seconds
+    std::jthread dripping([&](const std::stop_token& stop) {
+        for (; dripped < 12 && !stop.stop_requested(); ++dripped) {
             std::this_thread::sleep_for(1s);
             for (const int peer : peers)
                 send(peer, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL);
         }
     });
 
-    std::this_thread::sleep_for(500ms);
-    const auto asked = steady_clock::now();
     EXPECT_EQ(server.get("/config/settings/android.json").status, 200);
-    EXPECT_LT(steady_clock::now() - asked, 2s);
+    for (const int peer : peers)
+        EXPECT_EQ(statusSoFar(peer), 0) << "cut off before the others were answered";
 
     for (const int peer : peers) {
-        char ignored[512];
-        while (recv(peer, ignored, sizeof ignored, 0) > 0) {
-        }
-        close(peer);
+        std::string answer;
+        char part[512];
+        for (ssize_t count = 0; (count = recv(peer, part, sizeof part, 0)) > 0;)
+            answer.append(part, static_cast<std::size_t>(count));
+        EXPECT_EQ(statusIn(answer), 408);
     }
-    EXPECT_LT(steady_clock::now() - connected, 8s) << "each is cut off after its time";
+    EXPECT_LT(dripped, 12) << "each is cut off after its time, however often it sends";
+    dripping.request_stop();
+    dripping.join();
+    for (const int peer : peers)
+        close(peer);
 }
 
 } // namespace
