@@ -127,7 +127,12 @@ void Reception::admitWhileThereIsRoom() {
     epoll_ctl(_epoll, room ? EPOLL_CTL_ADD : EPOLL_CTL_DEL, listener, &event);
 }
 
+// A peer who has sent nothing since his connection was accepted makes no progress from then on: a client sends his
+// request as soon as he is connected, and what has arrived is read before anyone is judged. So a flood of idle
+// connections gives way as fast as it comes, and never fills the listener's queue, where a client would wait.
 Reception::Clock::time_point Reception::stuckFrom(const Connection& connection) {
+    if (connection.received.empty())
+        return connection.accepted;
     const std::chrono::milliseconds paced(connection.received.size() * 1000 / slowestRate);
     return std::min(connection.moved + stallTime, connection.accepted + std::max<Clock::duration>(stallTime, paced));
 }

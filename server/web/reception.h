@@ -16,11 +16,11 @@ namespace server {
 
 // Accepts connections and takes in requests on all of them at once, on one thread, until each is whole, so that a peer
 // who sends slowly or not at all holds no worker. A connection has `requestTime` from its acceptance to send its
-// request. Once `mostConnections` are open, a new one is taken only in place of one that makes no progress: still for
-// `stallTime`, or slower on average than `slowestRate` since its acceptance past its first `stallTime`. Until one
-// does, new connections wait to be accepted, so that a client who pauses within his request keeps his place however
-// fast peers who stall are opened again. What it hands on is only the request as judged by its frame; whatever it
-// refuses leaves through the outbox with its status.
+// request. Once `mostConnections` are open, a new one is taken only in place of one that makes no progress: silent
+// since its acceptance, still for `stallTime`, or slower on average than `slowestRate` since its acceptance past its
+// first `stallTime`. Until one does, new connections wait to be accepted, so that a client who pauses within his
+// request keeps his place however fast peers who stall are opened again. What it hands on is only the request as judged
+// by its frame; whatever it refuses leaves through the outbox with its status.
 class Reception {
 public:
     using Clock = std::chrono::steady_clock;

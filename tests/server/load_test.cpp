@@ -1,3 +1,4 @@
+#include "server/web/reception.h"
 #include "tests/server/client.h"
 #include "tests/server/raw_peer.h"
 
@@ -6,6 +7,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <atomic>
@@ -99,6 +101,30 @@ TEST_F(Load, IdleConnectionsHoldNobodyUpAndEndFromTheirAcceptance) {
     for (const int peer : idle)
         ++statuses[statusIn(answerOn(peer))];
     EXPECT_EQ(statuses[503] + statuses[408], 600) << statuses[0] << " left without a word";
+}
+
+// So many that were idle ones to give way only once they had been still a while, a bystander would wait seconds behind
+// them in the listener's queue: each gives way as soon as a newcomer needs its place.
+TEST_F(Load, AFloodOfIdleConnectionsGivesWayAsFastAsItComes) {
+    constexpr std::size_t flood = 3000;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * flood));
+    setrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < flood + 200)
+        GTEST_SKIP() << "this process may open only " << files.rlim_cur << " files";
+    std::vector<int> idle(flood);
+    for (int& peer : idle)
+        peer = connectTo(server);
+
+    const auto asked = steady_clock::now();
+    EXPECT_EQ(ann.errorOf(1), 0);
+    const auto waited = steady_clock::now() - asked;
+    // Were they let go only once still, the bystander would wait for the whole flood a place at a time.
+    const auto byTheClock = server::Reception::stallTime * (flood / server::Reception::mostConnections);
+    EXPECT_LT(waited, byTheClock / 4) << duration<double, std::milli>(waited).count() << " ms";
+    for (const int peer : idle)
+        close(peer);
 }
 
 std::string repeated(const std::string& item, std::size_t count) {
