@@ -14,8 +14,6 @@
 
 #include <QtCore/qtestsupport_core.h>
 
-#include <dlfcn.h>
-
 using Login = JourneyTest;
 
 TEST_F(Login, ANewcomerGetsMusicAndTheTutorialOnceTheButtonsAreThere) {
@@ -48,22 +46,11 @@ TEST_F(Login, TheScreenIsDrawnBeforeTheSoundLibraryLoadsAndItsMusicIsHeardThen) 
     const QString output = folder.filePath("heard.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", output.toUtf8());
-    const auto soundLoaded = [] {
-        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
-        return library && dlclose(library) == 0;
-    };
-    start();
-    std::optional<bool> loadedWhenDrawn;
-    const QObject watching;
-    QObject::connect(Stage::window(), &QQuickWindow::frameSwapped, &watching, [&] {
-        if (driver->scene() == "LoadingLogin" && !loadedWhenDrawn)
-            loadedWhenDrawn = soundLoaded();
-    });
-    driver->until("LoadingLogin");
-    EXPECT_EQ(loadedWhenDrawn, false);
+    constexpr auto SoundLibrary = "libSDL2_mixer-2.0.so.0";
+    EXPECT_EQ(loadedWhenFirstDrawn(SoundLibrary), false);
 
     ASSERT_TRUE(QTest::qWaitFor(Mixer::isOpen, 20'000));
-    EXPECT_TRUE(soundLoaded());
+    EXPECT_TRUE(isLoaded(SoundLibrary));
     EXPECT_TRUE(AudioManager::instance()->IsPlayingMusic());
     const auto heard = [&] { return QFile::exists(output) && !readFile(output).replace('\0', QByteArray()).isEmpty(); };
     EXPECT_TRUE(QTest::qWaitFor(heard, 20'000));

@@ -1,10 +1,8 @@
 #include "support/journey_test.h"
 
-#include "platform/scene/stage.h"
 #include "support/paths.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 namespace {
 
@@ -29,23 +27,11 @@ std::pair<int, QString> runToTheFirstTransfer(const QProcessEnvironment& environ
 
 // The library and the thirty it brings would compete with the first screen for the dynamic loader.
 TEST_F(Transfers, TheFirstScreenIsDrawnBeforeTheTransferLibraryLoads) {
-    const auto curlLoaded = [] {
-        void* library = dlopen(CurlSoname, RTLD_LAZY | RTLD_NOLOAD);
-        return library && dlclose(library) == 0;
-    };
-    start();
-    std::optional<bool> loadedWhenDrawn;
-    const QObject watching;
-    QObject::connect(Stage::window(), &QQuickWindow::frameSwapped, &watching, [&] {
-        if (driver->scene() == "LoadingLogin" && !loadedWhenDrawn)
-            loadedWhenDrawn = curlLoaded();
-    });
-    driver->until("LoadingLogin");
-    EXPECT_EQ(loadedWhenDrawn, false);
+    EXPECT_EQ(loadedWhenFirstDrawn(CurlSoname), false);
 
     // The transfers asked for meanwhile start then.
     driver->until("GuestLogin");
-    EXPECT_TRUE(curlLoaded());
+    EXPECT_TRUE(isLoaded(CurlSoname));
     loginAsGuest();
 }
 

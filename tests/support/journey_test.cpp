@@ -1,9 +1,13 @@
 #include "support/journey_test.h"
 
 #include "core/l10n/language_manager.h"
+#include "platform/scene/stage.h"
 #include "support/screen_audit.h"
 
 #include <QDir>
+#include <QQuickWindow>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -98,4 +102,21 @@ void JourneyTest::inspect(const QString& name) {
     }
     for (const QString& fault : auditScreen())
         ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();
+}
+
+bool isLoaded(const char* library) {
+    void* loaded = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    return loaded && dlclose(loaded) == 0;
+}
+
+std::optional<bool> JourneyTest::loadedWhenFirstDrawn(const char* library) {
+    start();
+    std::optional<bool> loaded;
+    const QObject watching;
+    QObject::connect(Stage::window(), &QQuickWindow::frameSwapped, &watching, [&] {
+        if (driver->scene() == "LoadingLogin" && !loaded)
+            loaded = isLoaded(library);
+    });
+    driver->until("LoadingLogin");
+    return loaded;
 }

@@ -5,6 +5,9 @@
 #include "support/relay.h"
 #include "support/tutorials.h"
 
+// Whether this process has loaded the library of that name.
+bool isLoaded(const char* library);
+
 // The whole game against the local server, played through the driver.
 // Tutorials and in-game notices stay out of the way unless the test sets `showsTutorials` or changes the settings.
 class JourneyTest : public GameFixture {
@@ -32,6 +35,9 @@ protected:
     QString popupMessage();
     // Waits for the popup, taps one of its buttons and lets it close.
     void answerPopup(const QString& button = "firstButton");
+
+    // Starts the game and gives whether the library of that name was loaded when the loading screen was first drawn.
+    std::optional<bool> loadedWhenFirstDrawn(const char* library);
 
     // Fails on an empty or untranslated label, a nameless button, or a control off the canvas or under another.
     // With LEITMOTIF_SHOTS set to a folder, also saves a screenshot there.
